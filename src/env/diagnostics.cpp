@@ -1,0 +1,61 @@
+// The error log, the message box and the time stamp of log lines.
+#include "env/diagnostics.h"
+
+#include "env/directories.h"
+#include "env/file_helpers.h"
+#include "env/startup_values.h"
+#include "platform/code_page.h"
+#include "platform/date_time_text.h"
+#include "platform/file_system.h"
+
+#include <exception>
+
+namespace ovr::env {
+
+void WriteErrorLog(std::string_view text, std::string_view fileName, bool newFile) {
+  const std::string logDirectory = GetDirectory(kLogDirectory);
+  if (!EnsureDirectory(logDirectory)) return;
+  const std::string target = logDirectory + std::string(fileName.empty() ? kDefaultErrorLogName : fileName);
+  std::string line = FormatTimestamp(platform::OleDate::Now());
+  line.append(" - ").append(text);
+  std::error_code error;
+  if (newFile && FileExists(target) && !platform::RemoveFile(target, error)) {
+    // The append below reports the failure; the old lines are then kept.
+  }
+  if (!platform::AppendToFile(target, platform::SystemCodePage().Encode(line) + "\r\n", error)) {
+    ShowMessage("ERROR (" + std::to_string(error.value()) + "): WriteErrorLog - " + error.message() +
+                    "\r\n\r\n(Log file: " + target + ")",
+                platform::message_box::kIconInformation);
+  }
+}
+
+void LogError(const ErrorInfo& error, std::string_view procedureName, bool showMessage,
+              std::string_view description, std::string_view fileName, bool newFile) {
+  try {
+    std::string message(description);
+    if (message.empty()) message = error.description;
+    if (message.empty()) message = "<Unknown>";
+    if (!procedureName.empty()) message = std::string(procedureName) + " - " + message;
+    const std::string text = "ERROR (" + std::to_string(error.number) + "): " + message;
+    WriteErrorLog(text, fileName, newFile);
+    if (showMessage) ShowMessage(text, platform::message_box::kIconExclamation);
+  } catch (const std::exception& failure) {
+    ShowMessage(std::string("ERROR (0): WriteErrorLog - ") + failure.what(),
+                platform::message_box::kIconInformation);
+  }
+}
+
+int ShowMessage(std::string_view text, std::uint32_t style, std::string_view title,
+                platform::WindowHandle owner) {
+  std::string shownTitle(title);
+  if (shownTitle.empty()) shownTitle = Startup().caption;
+  if (shownTitle.empty()) shownTitle = kBuiltInTitle;
+  if (owner == 0) style |= platform::message_box::kTopmost;
+  return platform::CurrentMessageBoxService().show(text, shownTitle, style, owner);
+}
+
+std::string FormatTimestamp(const platform::OleDate& value) {
+  return platform::FormatShortDate(value) + " " + platform::FormatLongTime(value);
+}
+
+}  // namespace ovr::env

@@ -1,0 +1,156 @@
+// Path and file helpers.
+#include "env/file_helpers.h"
+
+#include "env/diagnostics.h"
+#include "env/directories.h"
+#include "platform/code_page.h"
+#include "platform/file_system.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+
+namespace ovr::env {
+namespace {
+
+using platform::IsPathSeparator;
+
+std::string ToLower(std::string_view text) {
+  std::string lower;
+  for (const char c : text) lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+  return lower;
+}
+
+bool IsDirectoryPath(std::string_view path) {
+  std::error_code error;
+  const auto attributes = platform::GetFileAttributes(path, error);
+  return attributes && (*attributes & platform::kAttributeDirectory) != 0;
+}
+
+// Where a missing directory is reported: the error log when the log directory exists,
+// else a message box.
+void ReportDirectoryProblem(const std::string& text) {
+  if (DirExists(GetDirectory(kLogDirectory))) {
+    WriteErrorLog(text);
+  } else {
+    ShowMessage(text, platform::message_box::kIconInformation);
+  }
+}
+
+}  // namespace
+
+std::string AddBackslash(std::string_view path) {
+  std::string result(path);
+  if (!result.empty() && !IsPathSeparator(result.back())) result.push_back(platform::kPathSeparator);
+  return result;
+}
+
+bool GetPathRoot(std::string_view path, std::string& root) {
+  const std::size_t npos = std::string_view::npos;
+  const std::size_t first = platform::FindSeparator(path);
+  if (first == 0) {
+    const bool network = path.size() > 1 && IsPathSeparator(path[1]);
+    if (!network) {
+      if (path[0] != '/') return false;  // "\x" has neither drive nor share
+      root = "/";
+      return true;
+    }
+    const std::size_t shareStart = platform::FindSeparator(path, 2);
+    if (shareStart == npos || shareStart < 3 || shareStart + 1 >= path.size()) return false;
+    if (IsPathSeparator(path[shareStart + 1])) return false;  // empty share name
+    const std::size_t shareEnd = platform::FindSeparator(path, shareStart + 1);
+    if (shareEnd == npos) {
+      root = ToLower(path) + path[0];
+    } else {
+      root = ToLower(path.substr(0, shareEnd + 1));
+    }
+    return true;
+  }
+  if (first == 1) return false;
+  if (first == 2) {
+    if (path[1] != ':') return false;
+    root = ToLower(path.substr(0, 3));
+    return true;
+  }
+  if (path.size() == 1) {
+    root = ToLower(path) + ":\\";
+    return true;
+  }
+  if (path.size() > 1 && path[1] == ':') {
+    root = ToLower(path.substr(0, 2)) + "\\";
+    return true;
+  }
+  return false;
+}
+
+bool DirExists(std::string_view path) {
+  if (path.empty()) return false;
+  std::string root;
+  if (GetPathRoot(path, root) && !IsDirectoryPath(root)) return false;
+  return IsDirectoryPath(path);
+}
+
+bool FileExists(std::string_view path) {
+  if (path.empty()) return false;
+  if (path.find('*') != std::string_view::npos) {
+    const std::size_t separator = platform::FindLastSeparator(path);
+    const std::string_view directory = separator == std::string_view::npos ? std::string_view(".") : path.substr(0, separator + 1);
+    const std::string_view pattern = separator == std::string_view::npos ? path : path.substr(separator + 1);
+    std::error_code error;
+    const auto entries = platform::ListDirectory(directory, pattern, error);
+    if (!entries) return false;
+    for (const auto& entry : *entries) {
+      if (entry.name.front() == '.') continue;  // hidden
+      if (entry.type == platform::EntryType::File) return true;
+      if (entry.type == platform::EntryType::Unknown) {
+        const auto attributes = platform::GetFileAttributes(platform::JoinPath(directory, entry.name), error);
+        if (attributes && (*attributes & (platform::kAttributeDirectory | platform::kAttributeDevice)) == 0) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+  std::error_code error;
+  const auto attributes = platform::GetFileAttributes(path, error);
+  return attributes && (*attributes & platform::kAttributeDirectory) == 0;
+}
+
+bool EnsureDirectory(std::string_view path) { return DirExists(path) || CreateDirectory(path); }
+
+bool CreateDirectory(std::string_view path) {
+  if (path.empty()) return false;
+  const std::string full = AddBackslash(path);
+  std::string root;
+  const bool rooted = GetPathRoot(full, root);
+  if (!rooted) root.clear();
+  if (!rooted || !IsDirectoryPath(root)) {
+    ReportDirectoryProblem("ERROR Create directory: Drive not found (" + root + ")");
+    return false;
+  }
+  std::size_t separator = root.size() - 1;
+  while ((separator = platform::FindSeparator(full, separator + 1)) != std::string::npos) {
+    const std::string level = full.substr(0, separator);
+    if (IsDirectoryPath(level)) continue;
+    const bool logging = DirExists(GetDirectory(kLogDirectory));
+    if (logging) WriteErrorLog("Create directory: " + level);
+    std::error_code error;
+    if (!platform::MakeDirectory(level, error)) {
+      ReportDirectoryProblem("ERROR Create directory: " + error.message() + " (" + full + ")");
+      return false;
+    }
+    if (logging) WriteErrorLog("Create directory OK");
+  }
+  return true;
+}
+
+bool ReadTextFile(std::string_view path, std::string& text) {
+  text.clear();
+  if (!FileExists(path)) return false;
+  std::error_code error;
+  const auto bytes = platform::ReadWholeFile(path, error);
+  if (!bytes) return false;
+  text = std::string(platform::TrimBlanks(platform::SystemCodePage().Decode(*bytes)));
+  return true;
+}
+
+}  // namespace ovr::env

@@ -1,0 +1,20 @@
+// The process-wide values that the plug-in's start-up gathers from its host, one set per
+// process, each empty (0, "", false) until start-up fills it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ovr::env {
+
+struct StartupValues {
+  std::int32_t languageId = 0;
+  std::int32_t subLanguageId = 0;
+  std::string networkOVMCFFile;  // the network workflow configuration file
+  bool WithCirculate = false;    // finished dictations circulate as ".wrk" instead of ".erl"
+  std::string caption;           // the plug-in caption, also the default message-box title
+};
+
+StartupValues& Startup();
+
+}  // namespace ovr::env

@@ -1,0 +1,135 @@
+// The single-byte code page of the plug-in's own files.
+#include "platform/code_page.h"
+
+#include "platform/text.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/utf8.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+
+namespace ovr::platform {
+namespace {
+
+constexpr std::string_view kDefaultCodePage = "windows-1252";
+
+struct ConverterCloser {
+  void operator()(UConverter* converter) const { ucnv_close(converter); }
+};
+
+}  // namespace
+
+CodePage CodePage::Named(std::string_view name) {
+  const std::string nameText(name);
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<UConverter, ConverterCloser> converter(ucnv_open(nameText.c_str(), &status));
+  if (U_FAILURE(status) || !converter) {
+    throw std::invalid_argument("unknown code page \"" + nameText + "\"");
+  }
+  if (ucnv_getMaxCharSize(converter.get()) != 1) {
+    throw std::invalid_argument("code page \"" + nameText + "\" is not a single-byte code page");
+  }
+  // Undefined bytes must not turn into substitution characters: stop on them instead.
+  ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+
+  auto tables = std::make_shared<Tables>();
+  for (int value = 0; value < 256; ++value) {
+    const char byte = static_cast<char>(value);
+    UChar unit[4];
+    status = U_ZERO_ERROR;
+    const std::int32_t length = ucnv_toUChars(converter.get(), unit, 4, &byte, 1, &status);
+    char32_t codePoint = static_cast<char32_t>(value);
+    if (U_SUCCESS(status) && length == 1) codePoint = unit[0];
+    if (value < 0x80 && codePoint != static_cast<char32_t>(value)) {
+      throw std::invalid_argument("code page \"" + nameText + "\" is not ASCII-compatible");
+    }
+    AppendUtf8(tables->decoded[static_cast<std::size_t>(value)], codePoint);
+    tables->encoded.emplace(codePoint, static_cast<unsigned char>(value));
+  }
+  return CodePage(std::string(ucnv_getName(converter.get(), &status)), std::move(tables));
+}
+
+std::string CodePage::Decode(std::string_view bytes) const {
+  std::string text;
+  text.reserve(bytes.size());
+  for (const char byte : bytes) {
+    const auto value = static_cast<unsigned char>(byte);
+    if (value < 0x80) {
+      text.push_back(byte);
+    } else {
+      text.append(tables_->decoded[value]);
+    }
+  }
+  return text;
+}
+
+bool CodePage::TryEncode(char32_t codePoint, unsigned char& byte) const {
+  if (codePoint < 0x80) {
+    byte = static_cast<unsigned char>(codePoint);
+    return true;
+  }
+  const auto found = tables_->encoded.find(codePoint);
+  if (found == tables_->encoded.end()) return false;
+  byte = found->second;
+  return true;
+}
+
+std::string CodePage::Encode(std::string_view text) const {
+  std::string bytes;
+  bytes.reserve(text.size());
+  const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
+  const auto length = static_cast<std::int32_t>(text.size());
+  std::int32_t offset = 0;
+  while (offset < length) {
+    if (data[offset] < 0x80) {
+      bytes.push_back(static_cast<char>(data[offset++]));
+      continue;
+    }
+    UChar32 c;
+    U8_NEXT(data, offset, length, c);
+    unsigned char byte = '?';
+    if (c < 0 || !TryEncode(static_cast<char32_t>(c), byte)) byte = '?';
+    bytes.push_back(static_cast<char>(byte));
+  }
+  return bytes;
+}
+
+namespace {
+
+CodePage CodePageFromEnvironment() {
+  const char* setting = std::getenv("OVROLESTAT_CODEPAGE");
+  if (setting != nullptr && *setting != '\0') {
+    try {
+      return CodePage::Named(setting);
+    } catch (const std::invalid_argument& error) {
+      std::cerr << "OVROLESTAT_CODEPAGE: " << error.what() << "; using " << kDefaultCodePage
+                << " instead\n";
+    }
+  }
+  return CodePage::Named(kDefaultCodePage);
+}
+
+std::optional<CodePage>& SystemCodePageSlot() {
+  static std::optional<CodePage> slot;
+  return slot;
+}
+
+}  // namespace
+
+const CodePage& SystemCodePage() {
+  auto& slot = SystemCodePageSlot();
+  if (!slot) slot = CodePageFromEnvironment();
+  return *slot;
+}
+
+void SetSystemCodePage(const CodePage& codePage) { SystemCodePageSlot() = codePage; }
+
+std::string FileNameToText(std::string_view name) {
+  if (IsValidUtf8(name)) return std::string(name);
+  return SystemCodePage().Decode(name);
+}
+
+}  // namespace ovr::platform

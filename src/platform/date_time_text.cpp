@@ -1,0 +1,213 @@
+// Date-times to text and back, by the user's regional settings.
+#include "platform/date_time_text.h"
+
+#include "platform/text.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace ovr::platform {
+namespace {
+
+void AppendNumber(std::string& out, int value, std::size_t minimumDigits) {
+  std::string digits = std::to_string(value);
+  if (digits.size() < minimumDigits) out.append(minimumDigits - digits.size(), '0');
+  out.append(digits);
+}
+
+std::size_t RunLength(std::string_view picture, std::size_t at) {
+  std::size_t length = 1;
+  while (at + length < picture.size() && picture[at + length] == picture[at]) ++length;
+  return length;
+}
+
+}  // namespace
+
+std::string FormatDateTime(const OleDate& value, std::string_view picture,
+                           const RegionalSettings& settings) {
+  if (!value.HasValue()) return {};
+  const DateTimeParts p = value.Parts();
+  std::string out;
+  for (std::size_t i = 0; i < picture.size();) {
+    const char c = picture[i];
+    if (c == '\'') {
+      const auto close = picture.find('\'', i + 1);
+      const auto end = close == std::string_view::npos ? picture.size() : close;
+      out.append(picture.substr(i + 1, end - i - 1));
+      i = end + 1;
+      continue;
+    }
+    const std::size_t run = RunLength(picture, i);
+    const auto month = static_cast<std::size_t>(p.month - 1);
+    const auto weekday = static_cast<std::size_t>(p.weekday);
+    const int hour12 = p.hour % 12 == 0 ? 12 : p.hour % 12;
+    switch (c) {
+      case 'd':
+        if (run >= 4) out.append(settings.dayNames[weekday]);
+        else if (run == 3) out.append(settings.abbreviatedDayNames[weekday]);
+        else AppendNumber(out, p.day, run);
+        break;
+      case 'M':
+        if (run >= 4) out.append(settings.monthNames[month]);
+        else if (run == 3) out.append(settings.abbreviatedMonthNames[month]);
+        else AppendNumber(out, p.month, run);
+        break;
+      case 'y':
+        if (run <= 2) AppendNumber(out, p.year % 100, run);
+        else AppendNumber(out, p.year, 4);
+        break;
+      case 'H': AppendNumber(out, p.hour, std::min<std::size_t>(run, 2)); break;
+      case 'h': AppendNumber(out, hour12, std::min<std::size_t>(run, 2)); break;
+      case 'm': AppendNumber(out, p.minute, std::min<std::size_t>(run, 2)); break;
+      case 's': AppendNumber(out, p.second, std::min<std::size_t>(run, 2)); break;
+      case 't': {
+        const std::string& designator = p.hour < 12 ? settings.amDesignator : settings.pmDesignator;
+        out.append(run == 1 ? designator.substr(0, 1) : designator);
+        break;
+      }
+      default: out.append(run, c); break;
+    }
+    i += run;
+  }
+  // A designator left empty by the settings leaves a trailing blank behind.
+  return std::string(TrimBlanks(out));
+}
+
+std::string FormatShortDate(const OleDate& value, const RegionalSettings& settings) {
+  return FormatDateTime(value, settings.shortDateFormat, settings);
+}
+std::string FormatLongDate(const OleDate& value, const RegionalSettings& settings) {
+  return FormatDateTime(value, settings.longDateFormat, settings);
+}
+std::string FormatShortTime(const OleDate& value, const RegionalSettings& settings) {
+  return FormatDateTime(value, settings.shortTimeFormat, settings);
+}
+std::string FormatLongTime(const OleDate& value, const RegionalSettings& settings) {
+  return FormatDateTime(value, settings.longTimeFormat, settings);
+}
+
+namespace {
+
+// A run of decimal digits at `at`, at most `maxDigits` long; no value when there is none.
+std::optional<int> TakeNumber(std::string_view text, std::size_t& at, std::size_t maxDigits) {
+  std::size_t length = 0;
+  int value = 0;
+  while (at + length < text.size() && text[at + length] >= '0' && text[at + length] <= '9') {
+    if (++length > maxDigits) return std::nullopt;
+    value = value * 10 + (text[at + length - 1] - '0');
+  }
+  if (length == 0) return std::nullopt;
+  at += length;
+  return value;
+}
+
+struct DateParts {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+};
+
+std::optional<DateParts> TakeDate(std::string_view text, std::size_t& at, DateOrder order) {
+  std::size_t cursor = at;
+  int numbers[3] = {};
+  std::size_t digitCounts[3] = {};
+  for (int part = 0; part < 3; ++part) {
+    if (part > 0) {
+      if (cursor >= text.size() || (text[cursor] != '.' && text[cursor] != '/' && text[cursor] != '-')) {
+        return std::nullopt;
+      }
+      ++cursor;
+    }
+    const std::size_t start = cursor;
+    const auto number = TakeNumber(text, cursor, 4);
+    if (!number) return std::nullopt;
+    numbers[part] = *number;
+    digitCounts[part] = cursor - start;
+  }
+  DateParts date;
+  int yearIndex = 2;
+  if (digitCounts[0] > 2 || order == DateOrder::YearMonthDay) {
+    yearIndex = 0;
+    date = {numbers[0], numbers[1], numbers[2]};
+  } else if (order == DateOrder::DayMonthYear) {
+    date = {numbers[2], numbers[1], numbers[0]};
+  } else {
+    date = {numbers[2], numbers[0], numbers[1]};
+  }
+  if (digitCounts[yearIndex] <= 2) date.year += date.year < 30 ? 2000 : 1900;
+  else if (digitCounts[yearIndex] != 4) return std::nullopt;
+  at = cursor;
+  return date;
+}
+
+struct TimeParts {
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+std::optional<TimeParts> TakeTime(std::string_view text, std::size_t& at, const RegionalSettings& settings) {
+  std::size_t cursor = at;
+  TimeParts time;
+  const auto hour = TakeNumber(text, cursor, 2);
+  if (!hour || cursor >= text.size() || text[cursor] != ':') return std::nullopt;
+  ++cursor;
+  const std::size_t minuteStart = cursor;
+  const auto minute = TakeNumber(text, cursor, 2);
+  if (!minute || cursor - minuteStart != 2) return std::nullopt;
+  time.hour = *hour;
+  time.minute = *minute;
+  if (cursor < text.size() && text[cursor] == ':') {
+    ++cursor;
+    const std::size_t secondStart = cursor;
+    const auto second = TakeNumber(text, cursor, 2);
+    if (!second || cursor - secondStart != 2) return std::nullopt;
+    time.second = *second;
+  }
+  // An AM or PM designator after optional blanks turns a 12-hour time into 24 hours.
+  std::size_t designatorAt = cursor;
+  while (designatorAt < text.size() && text[designatorAt] == ' ') ++designatorAt;
+  const std::string rest = ToUpper(text.substr(designatorAt));
+  const bool am = !settings.amDesignator.empty() && rest.rfind(ToUpper(settings.amDesignator), 0) == 0;
+  const bool pm = !settings.pmDesignator.empty() && rest.rfind(ToUpper(settings.pmDesignator), 0) == 0;
+  if (am || pm) {
+    if (time.hour < 1 || time.hour > 12) return std::nullopt;
+    time.hour = time.hour % 12 + (pm ? 12 : 0);
+    cursor = designatorAt + (am ? settings.amDesignator.size() : settings.pmDesignator.size());
+  }
+  at = cursor;
+  return time;
+}
+
+}  // namespace
+
+OleDate ParseDateTime(std::string_view text, const RegionalSettings& settings) {
+  text = TrimBlanks(text);
+  if (text.empty()) return {};
+  std::size_t at = 0;
+  std::optional<DateParts> date;
+  std::optional<TimeParts> time;
+  {
+    std::size_t probe = 0;
+    date = TakeDate(text, probe, settings.dateOrder);
+    if (date) at = probe;
+  }
+  if (date) {
+    if (at < text.size()) {
+      if (text[at] != ' ') return {};
+      while (at < text.size() && text[at] == ' ') ++at;
+      time = TakeTime(text, at, settings);
+      if (!time) return {};
+    }
+  } else {
+    time = TakeTime(text, at, settings);
+    if (!time) return {};
+  }
+  if (at != text.size()) return {};
+  const DateParts day = date.value_or(DateParts{1899, 12, 30});
+  const TimeParts clock = time.value_or(TimeParts{});
+  return OleDate::FromParts(day.year, day.month, day.day, clock.hour, clock.minute, clock.second);
+}
+
+}  // namespace ovr::platform

@@ -1,0 +1,211 @@
+// Files and directories on POSIX.
+#include "platform/file_system.h"
+
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "platform/wildcard.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <atomic>
+
+namespace ovr::platform {
+namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+std::string BaseName(std::string_view path) {
+  const auto separator = FindLastSeparator(path);
+  return std::string(separator == std::string_view::npos ? path : path.substr(separator + 1));
+}
+
+// Writes every byte, retrying short writes and interruptions.
+bool WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  int get() const { return descriptor_; }
+  // Closes now and reports whether the close succeeded (a late write error shows here).
+  bool Close() {
+    const int descriptor = descriptor_;
+    descriptor_ = -1;
+    return ::close(descriptor) == 0;
+  }
+
+ private:
+  int descriptor_;
+};
+
+}  // namespace
+
+std::optional<std::uint32_t> GetFileAttributes(std::string_view path, std::error_code& error) {
+  struct stat status {};
+  if (path.empty()) {
+    error = std::make_error_code(std::errc::no_such_file_or_directory);
+    return std::nullopt;
+  }
+  if (::stat(std::string(path).c_str(), &status) != 0) {
+    error = LastError();
+    return std::nullopt;
+  }
+  std::uint32_t attributes = 0;
+  if (S_ISDIR(status.st_mode)) attributes |= kAttributeDirectory;
+  else if (!S_ISREG(status.st_mode)) attributes |= kAttributeDevice;
+  const std::string name = BaseName(path);
+  if (!name.empty() && name.front() == '.' && name != "." && name != "..") attributes |= kAttributeHidden;
+  if ((status.st_mode & S_IWUSR) == 0) attributes |= kAttributeReadOnly;
+  if (attributes == 0) attributes = kAttributeNormal;
+  error.clear();
+  return attributes;
+}
+
+std::optional<std::vector<DirectoryEntry>> ListDirectory(std::string_view directory,
+                                                         std::string_view pattern,
+                                                         std::error_code& error) {
+  DIR* stream = ::opendir(std::string(directory.empty() ? "." : directory).c_str());
+  if (stream == nullptr) {
+    error = LastError();
+    return std::nullopt;
+  }
+  struct Keyed {
+    std::string upper;
+    DirectoryEntry entry;
+  };
+  std::vector<Keyed> found;
+  errno = 0;
+  while (const dirent* item = ::readdir(stream)) {
+    const std::string_view name = item->d_name;
+    if (name == "." || name == ".." || !MatchesWildcard(name, pattern)) continue;
+    EntryType type = EntryType::Unknown;
+    switch (item->d_type) {
+      case DT_REG: type = EntryType::File; break;
+      case DT_DIR: type = EntryType::Directory; break;
+      case DT_UNKNOWN: case DT_LNK: type = EntryType::Unknown; break;
+      default: type = EntryType::Other; break;
+    }
+    found.push_back({ToUpper(name), {std::string(name), type}});
+  }
+  ::closedir(stream);
+  std::sort(found.begin(), found.end(), [](const Keyed& a, const Keyed& b) {
+    return a.upper != b.upper ? a.upper < b.upper : a.entry.name < b.entry.name;
+  });
+  std::vector<DirectoryEntry> entries;
+  entries.reserve(found.size());
+  for (auto& keyed : found) entries.push_back(std::move(keyed.entry));
+  error.clear();
+  return entries;
+}
+
+std::optional<std::string> ReadWholeFile(std::string_view path, std::error_code& error) {
+  Descriptor file(::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (file.get() < 0) {
+    error = LastError();
+    return std::nullopt;
+  }
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) {
+    error = LastError();
+    return std::nullopt;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    error = std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory
+                                                         : std::errc::invalid_argument);
+    return std::nullopt;
+  }
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(status.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      error = LastError();
+      return std::nullopt;
+    }
+    if (count == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(count));
+  }
+  error.clear();
+  return bytes;
+}
+
+bool AppendToFile(std::string_view path, std::string_view bytes, std::error_code& error) {
+  Descriptor file(::open(std::string(path).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+  if (file.get() < 0 || !WriteAll(file.get(), bytes) || !file.Close()) {
+    error = LastError();
+    return false;
+  }
+  error.clear();
+  return true;
+}
+
+bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::error_code& error) {
+  static std::atomic<unsigned> counter{0};
+  const std::string target(path);
+  const auto separator = FindLastSeparator(target);
+  const std::string directory = separator == std::string::npos ? std::string() : target.substr(0, separator + 1);
+  const std::string base = BaseName(target);
+  std::string temporary;
+  int descriptor = -1;
+  for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
+    temporary = directory + "." + base + ".tmp" + std::to_string(::getpid()) + "_" +
+                std::to_string(counter++);
+    descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0 && errno != EEXIST) break;
+  }
+  if (descriptor < 0) {
+    error = LastError();
+    return false;
+  }
+  Descriptor file(descriptor);
+  const bool written = WriteAll(file.get(), bytes) && ::fsync(file.get()) == 0;
+  const int writeErrno = errno;
+  if (!written || !file.Close() || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    error = {written ? errno : writeErrno, std::generic_category()};
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  error.clear();
+  return true;
+}
+
+bool RemoveFile(std::string_view path, std::error_code& error) {
+  if (::unlink(std::string(path).c_str()) != 0) {
+    error = LastError();
+    return false;
+  }
+  error.clear();
+  return true;
+}
+
+bool MakeDirectory(std::string_view path, std::error_code& error) {
+  if (::mkdir(std::string(path).c_str(), 0777) != 0) {
+    error = LastError();
+    return false;
+  }
+  error.clear();
+  return true;
+}
+
+}  // namespace ovr::platform

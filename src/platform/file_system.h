@@ -1,0 +1,54 @@
+// Files and directories: attributes, wildcard listings, whole-file reads, appending and
+// atomic whole-file writes. Paths are handed to the system as they are.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace ovr::platform {
+
+// Attribute bits in the platform's numbering.
+enum FileAttribute : std::uint32_t {
+  kAttributeReadOnly = 0x1,
+  kAttributeHidden = 0x2,
+  kAttributeDirectory = 0x10,
+  kAttributeDevice = 0x40,  // FIFO, socket, device: never to be opened as a file
+  kAttributeNormal = 0x80,
+};
+
+// No value when the path's attributes cannot be read (missing, no access); `error` says why.
+std::optional<std::uint32_t> GetFileAttributes(std::string_view path, std::error_code& error);
+
+enum class EntryType { File, Directory, Other, Unknown };
+
+struct DirectoryEntry {
+  std::string name;  // as the file system holds it
+  EntryType type = EntryType::Unknown;
+};
+
+// Entries of `directory` whose names match `pattern` without regard to case, "." and ".."
+// left out, sorted by upper-cased name. No value when the listing cannot start. Entry types
+// come from the listing itself where it gives them; Unknown means the caller must ask.
+std::optional<std::vector<DirectoryEntry>> ListDirectory(std::string_view directory,
+                                                         std::string_view pattern,
+                                                         std::error_code& error);
+
+// The whole file as bytes. No value on failure.
+std::optional<std::string> ReadWholeFile(std::string_view path, std::error_code& error);
+
+// Appends the bytes, creating the file when missing. False on failure.
+bool AppendToFile(std::string_view path, std::string_view bytes, std::error_code& error);
+
+// Writes the bytes to a temporary file beside `path` and renames it over `path`, so that
+// readers see either the old or the whole new content. False on failure; the old file and
+// the directory are then as they were.
+bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::error_code& error);
+
+bool RemoveFile(std::string_view path, std::error_code& error);
+bool MakeDirectory(std::string_view path, std::error_code& error);
+
+}  // namespace ovr::platform

@@ -1,0 +1,85 @@
+// Reads a text file line by line through a fixed buffer.
+#include "platform/line_reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace ovr::platform {
+
+LineReader::~LineReader() { Close(); }
+
+bool LineReader::Open(std::string_view path, std::error_code& error) {
+  Close();
+  // O_NONBLOCK keeps the open itself from waiting on a FIFO; such files are refused below.
+  descriptor_ = ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor_ < 0) {
+    error = {errno, std::generic_category()};
+    return false;
+  }
+  struct stat status {};
+  if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
+    error = S_ISDIR(status.st_mode) ? std::make_error_code(std::errc::is_a_directory)
+                                    : std::make_error_code(std::errc::invalid_argument);
+    Close();
+    return false;
+  }
+  begin_ = end_ = 0;
+  pendingLineFeed_ = false;
+  error.clear();
+  return true;
+}
+
+void LineReader::Close() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  descriptor_ = -1;
+}
+
+bool LineReader::Fill() {
+  if (descriptor_ < 0) return false;
+  for (;;) {
+    const ssize_t count = ::read(descriptor_, buffer_, sizeof buffer_);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    begin_ = 0;
+    end_ = static_cast<std::size_t>(count);
+    return true;
+  }
+}
+
+bool LineReader::Next(std::string& line) {
+  line.clear();
+  bool any = false;
+  for (;;) {
+    if (begin_ == end_ && !Fill()) return any;
+    if (pendingLineFeed_) {
+      pendingLineFeed_ = false;
+      if (buffer_[begin_] == '\n') {
+        ++begin_;
+        continue;
+      }
+    }
+    any = true;
+    const char* start = buffer_ + begin_;
+    const std::size_t available = end_ - begin_;
+    const char* stop = static_cast<const char*>(std::memchr(start, '\n', available));
+    const std::size_t beforeLineFeed = stop == nullptr ? available : static_cast<std::size_t>(stop - start);
+    if (const void* carriageReturn = std::memchr(start, '\r', beforeLineFeed)) {
+      stop = static_cast<const char*>(carriageReturn);
+    }
+    if (stop == nullptr) {
+      line.append(start, available);
+      begin_ = end_;
+      continue;
+    }
+    line.append(start, static_cast<std::size_t>(stop - start));
+    begin_ += static_cast<std::size_t>(stop - start) + 1;
+    pendingLineFeed_ = *stop == '\r';
+    return true;
+  }
+}
+
+}  // namespace ovr::platform

@@ -1,0 +1,37 @@
+// Reads a text file line by line through a fixed buffer, so that memory stays bounded by
+// the longest line whatever the file's size. A line ends at CR LF, LF or a lone CR.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace ovr::platform {
+
+class LineReader {
+ public:
+  LineReader() = default;
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+  ~LineReader();
+
+  // Opens a regular file for reading; FIFOs, sockets and devices are refused (they could
+  // block). False with `error` set on failure.
+  bool Open(std::string_view path, std::error_code& error);
+
+  // The next line, without its end. False at the end of the file or on a read error.
+  bool Next(std::string& line);
+
+  void Close();
+
+ private:
+  bool Fill();
+
+  int descriptor_ = -1;
+  char buffer_[65536];
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+  bool pendingLineFeed_ = false;  // a CR ended the last line; skip an LF that follows
+};
+
+}  // namespace ovr::platform

@@ -1,0 +1,46 @@
+// Text rules shared by every layer: UTF-8 strings, code-point counting, blank trimming,
+// Unicode simple upper-casing and the "leading number" reading of a text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ovr::platform {
+
+// Number of code points in a UTF-8 text; an invalid byte counts as one.
+std::size_t CodePointCount(std::string_view text);
+
+// True when the bytes form valid UTF-8.
+bool IsValidUtf8(std::string_view bytes);
+
+// Appends one code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t codePoint);
+
+// Removes leading and trailing blanks (the space character only, not tabs).
+std::string_view TrimBlanks(std::string_view text);
+std::string_view TrimLeadingBlanks(std::string_view text);
+
+// Unicode simple upper-casing, code point by code point ("müller" -> "MÜLLER", "ß" stays).
+// Invalid UTF-8 bytes are copied unchanged.
+std::string ToUpper(std::string_view text);
+
+// Case-insensitive equality by simple upper-casing.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+// Replaces every occurrence of `from` (not empty) by `to`, scanning left to right.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+// The leading number of a text: blanks are skipped, then an optional sign, digits, an
+// optional decimal point with digits and an optional exponent. A text that does not begin
+// with a number counts as 0 ("abc" -> 0, " 12x" -> 12, "0401" -> 401).
+double LeadingNumber(std::string_view text);
+
+// Rounds to the nearest integer, halves to even; no value when the result is outside the
+// signed 32-bit range (or the input is not finite).
+std::optional<std::int32_t> RoundToInt32(double value);
+std::optional<std::int16_t> RoundToInt16(double value);
+
+}  // namespace ovr::platform
