@@ -45,13 +45,22 @@ void LogError(const ErrorInfo& error, std::string_view procedureName, bool showM
   }
 }
 
+namespace {
+std::string TitleOrDefault(std::string_view title) {
+  if (!title.empty()) return std::string(title);
+  if (!Startup().caption.empty()) return Startup().caption;
+  return std::string(kBuiltInTitle);
+}
+}  // namespace
+
 int ShowMessage(std::string_view text, std::uint32_t style, std::string_view title,
                 platform::WindowHandle owner) {
-  std::string shownTitle(title);
-  if (shownTitle.empty()) shownTitle = Startup().caption;
-  if (shownTitle.empty()) shownTitle = kBuiltInTitle;
   if (owner == 0) style |= platform::message_box::kTopmost;
-  return platform::CurrentMessageBoxService().show(text, shownTitle, style, owner);
+  return platform::CurrentMessageBoxService().show(text, TitleOrDefault(title), style, owner);
+}
+
+int ShowPlainMessage(std::string_view text) {
+  return platform::CurrentMessageBoxService().show(text, TitleOrDefault({}), platform::message_box::kOk, 0);
 }
 
 std::string FormatTimestamp(const platform::OleDate& value) {

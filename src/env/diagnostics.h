@@ -35,6 +35,9 @@ void LogError(const ErrorInfo& error, std::string_view procedureName, bool showM
 int ShowMessage(std::string_view text, std::uint32_t style, std::string_view title = {},
                 platform::WindowHandle owner = 0);
 
+// A plain box: OK only, no icon, the default title, no owner and not topmost.
+int ShowPlainMessage(std::string_view text);
+
 // Short date, one blank, long time, by the regional settings.
 std::string FormatTimestamp(const platform::OleDate& value);
 

@@ -1,5 +1,6 @@
 // Finding the line of a workflow event in a log file, and its date-time.
 #include "logs/log_entry.h"
+#include "logs/log_fixtures.h"
 #include "support/scoped_settings.h"
 #include "support/temp_dir.h"
 
@@ -7,26 +8,12 @@
 
 #include <sys/stat.h>
 
-#include <initializer_list>
 
 namespace ovr::logs {
 namespace {
 
-// One log line from its fields, SOH-separated.
-std::string Line(std::initializer_list<std::string_view> fields) {
-  std::string line;
-  for (const auto field : fields) {
-    if (!line.empty() || field.data() != fields.begin()->data()) line.push_back(kFieldSeparator);
-    line.append(field);
-  }
-  return line;
-}
-
-std::string Lines(std::initializer_list<std::string> lines) {
-  std::string text;
-  for (const auto& line : lines) text += line + "\r\n";
-  return text;
-}
+using fixtures::Line;
+using fixtures::Lines;
 
 LogEntry Entry(std::initializer_list<std::string> fields) {
   LogEntry entry;
@@ -117,7 +104,7 @@ TEST(GetLogEntry, SurvivesHugeLinesAndBinaryGarbage) {
 
 TEST(GetLogEntries, GivesForEveryCodeWhatItsOwnLookupGives) {
   const std::int32_t codes[] = {102, 999, 501, 0, 999, 401, 122};
-  const std::string fixtures[] = {
+  const std::string logContents[] = {
       Lines({Line({"01-12-2026", "08$00$00", "0", "a", "b", "c"}), Line({"01-12-2026", "08$01$00", "102", "a", "b", "c", "", "/snd"}),
              Line({"01-12-2026", "09$00$00", "401", "a", "b", "c", "4096"}), Line({"", "", "501", "a", "b", "c"}),
              Line({"02-12-2026", "10$00$00", "999", "a", "b", "c"})}),
@@ -129,7 +116,7 @@ TEST(GetLogEntries, GivesForEveryCodeWhatItsOwnLookupGives) {
       "",
   };
   testing::TempDir dir;
-  for (const auto& fixture : fixtures) {
+  for (const auto& fixture : logContents) {
     const std::string path = dir.WriteFile("f.log", fixture);
     const auto together = GetLogEntries(path, codes);
     ASSERT_EQ(together.size(), std::size(codes));

@@ -1,0 +1,108 @@
+// The log search and its record collection.
+#include "logs/clsLogFiles.h"
+
+#include "env/file_helpers.h"
+#include "env/startup_values.h"
+#include "platform/file_system.h"
+#include "platform/message_loop.h"
+#include "platform/text.h"
+#include "plugin/progress.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace ovr::logs {
+namespace {
+
+// The patterns of one day, in search order.
+std::vector<std::string_view> PatternsOf(std::int32_t evaluationType) {
+  const std::string_view finished = env::Startup().WithCirculate ? "*.wrk" : "*.erl";
+  switch (evaluationType) {
+    case etByAll: return {"*.log", finished};
+    case etByAuthor: return {"*.log"};
+    case etByTypist: return {finished};
+    default: return {};
+  }
+}
+
+std::string DayDirectory(const std::string& root, const platform::OleDate& day) {
+  const auto parts = day.Parts();
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d/%02d/%02d/", parts.year, parts.month, parts.day);
+  return root + text;
+}
+
+bool IsListedAsDirectory(const std::string& directory, const platform::DirectoryEntry& entry) {
+  switch (entry.type) {
+    case platform::EntryType::File: return false;
+    case platform::EntryType::Directory: case platform::EntryType::Other: return true;
+    case platform::EntryType::Unknown: break;
+  }
+  // Only an entry whose type the listing did not give is looked at again.
+  std::error_code error;
+  const auto attributes = platform::GetFileAttributes(directory + entry.name, error);
+  return !attributes || (*attributes & (platform::kAttributeDirectory | platform::kAttributeDevice)) != 0;
+}
+
+}  // namespace
+
+clsLogFiles::Record clsLogFiles::Add(std::string_view logFilePath) {
+  try {
+    const std::string ending = platform::ToUpper(logFilePath.substr(logFilePath.size() < 4 ? 0 : logFilePath.size() - 4));
+    auto record = std::make_shared<clsLogFile>();
+    bool filled = false;
+    if (ending == ".LOG" || ending == ".WRK") {
+      filled = FillLogFileInfo_LOG(logFilePath, *record);
+    } else if (ending == ".ERL") {
+      filled = FillLogFileInfo_ERL2(logFilePath, *record);
+    }
+    if (!filled) return nullptr;
+    records_.Add(record);
+    return record;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+std::int32_t clsLogFiles::FindLogFiles(std::int32_t eEvaluationType, const platform::OleDate& vFromDate,
+                                       const platform::OleDate& vToDate, std::string_view sLogRootPath) {
+  if (!vFromDate.HasValue() || !vToDate.HasValue() || vToDate < vFromDate) return -1;
+  const std::string root = env::AddBackslash(sLogRootPath);
+  if (!env::DirExists(root)) return -1;
+
+  const auto patterns = PatternsOf(eEvaluationType);
+  std::int32_t total = 0;
+  std::vector<std::string> files;
+  for (platform::OleDate day = vFromDate; !(vToDate < day); day = day.AddDays(1)) {
+    const std::string directory = DayDirectory(root, day);
+    plugin::ProgressText("Search Log-Files: " + directory);
+    files.clear();
+    for (const auto pattern : patterns) total += FindFiles(directory, pattern, files, true);
+    for (const auto& file : files) Add(file);
+  }
+  return total;
+}
+
+std::int32_t FindFiles(std::string_view directory, std::string_view pattern,
+                       std::vector<std::string>& fileList, bool withFullPath) {
+  const std::string folder = env::AddBackslash(directory);
+  if (!env::DirExists(folder)) return 0;
+  std::error_code error;
+  const auto entries = platform::ListDirectory(folder, pattern, error);
+  if (!entries) return 0;
+  std::int32_t count = 0;
+  for (const auto& entry : *entries) {
+    platform::yield();
+    const std::string name = StripNull(entry.name);
+    if (name != "." && name != ".." && !IsListedAsDirectory(folder, entry)) {
+      fileList.push_back(withFullPath ? folder + name : name);
+      ++count;
+    }
+    platform::yield();
+  }
+  return count;
+}
+
+std::string StripNull(std::string_view buffer) { return std::string(buffer.substr(0, buffer.find('\0'))); }
+
+}  // namespace ovr::logs

@@ -1,0 +1,83 @@
+// The parsers that turn one ".log", ".wrk" or ".erl" file into a dictation record. Every
+// event the record needs is found in one pass over the file.
+#include "env/diagnostics.h"
+#include "env/file_helpers.h"
+#include "logs/clsLogFiles.h"
+#include "logs/dictation_name.h"
+#include "logs/path_text.h"
+#include "platform/code_page.h"
+#include "platform/text.h"
+
+#include <array>
+#include <exception>
+#include <stdexcept>
+
+namespace ovr::logs {
+namespace {
+
+// The events looked up, in the order of the indexes below.
+constexpr std::array<std::int32_t, 6> kEventCodes = {102, 999, 501, 0, 401, 122};
+enum EventIndex { kSoundDirectory, kFinished, kWritten, kBegin, kSize, kCorrections };
+
+// A number field: its leading number rounded to 32 bits, halves to even.
+std::int32_t NumberOf(std::string_view text) {
+  const auto number = platform::RoundToInt32(platform::LeadingNumber(text));
+  if (!number) throw std::overflow_error("Overflow");
+  return *number;
+}
+
+}  // namespace
+
+std::string clsLogFiles::GetDictationFile(std::string_view logFilePath, const LogEntry& soundDirectoryEvent) {
+  const std::string& directory = soundDirectoryEvent.fields[7];
+  if (directory.empty()) return {};
+  const std::string candidate = env::AddBackslash(directory) + GetFileName(logFilePath, false) + ".wav";
+  return env::FileExists(candidate) ? candidate : std::string();
+}
+
+bool clsLogFiles::Fill(std::string_view logFilePath, clsLogFile& record, bool alwaysFinished,
+                       std::string_view procedureName) {
+  try {
+    const auto events = GetLogEntries(logFilePath, kEventCodes);
+    record.setLogFile(logFilePath);
+    record.setDictationFile(GetDictationFile(logFilePath, events[kSoundDirectory]));
+    record.setDictationFilePath(GetFilePath(record.DictationFile()));
+    // The name is text: a file name that is not UTF-8 is read in the code page.
+    record.setDictationFileName(platform::FileNameToText(GetFileName(logFilePath, false)) + ".wav");
+    // Only an existing sound file is ever named, so there is no need to look again.
+    record.setDictationFileExist(!record.DictationFile().empty());
+
+    const bool finished = alwaysFinished || !events[kFinished].fields[0].empty();
+    record.setDictationIsFinished(finished);
+    record.setDictationFinishedType(finished ? dftFinished : dftUnFinished);
+    if (!events[kWritten].fields[0].empty()) record.setDictationIsWritten(true);
+    if (const auto begin = EventDateTime(events[kBegin])) record.setDictationBeginDateTime(begin);
+    if (const auto end = EventDateTime(events[kFinished])) record.setDictationFinishedDateTime(end);
+    if (const auto& size = events[kSize].fields[6]; !size.empty()) record.setDictationFileSizeBytes(NumberOf(size));
+    if (const auto& changes = events[kCorrections].fields[6]; !changes.empty()) {
+      record.setDictationCorrectionChanges(NumberOf(changes));
+    }
+
+    const std::string& name = record.DictationFileName();
+    std::string value;
+    if (GetDictationInfo(kFieldLength, name, value)) record.setDictationSeconds(LengthToSeconds(value));
+    if (GetDictationInfo(kFieldAuthor, name, value)) record.setDictationAuthor(value);
+    if (GetDictationInfo(kFieldTypist, name, value)) record.setDictationTypist(value);
+    if (GetDictationInfo(kFieldPriority, name, value)) record.setDictationPriority(value);
+    if (GetDictationInfo(kFieldState, name, value)) record.setDictationState(NumberOf(value));
+    return true;
+  } catch (const std::exception& error) {
+    env::ShowPlainMessage("ERROR-" + std::string(procedureName) + ": " + error.what());
+    return false;
+  }
+}
+
+bool clsLogFiles::FillLogFileInfo_LOG(std::string_view logFilePath, clsLogFile& record) {
+  return Fill(logFilePath, record, false, "FillLogFileInfo_LOG");
+}
+
+bool clsLogFiles::FillLogFileInfo_ERL2(std::string_view logFilePath, clsLogFile& record) {
+  return Fill(logFilePath, record, true, "FillLogFileInfo_ERL2");
+}
+
+}  // namespace ovr::logs

@@ -1,0 +1,23 @@
+// The names of the host actions a plug-in sends, and the directory codes of "PI_GetDirectory".
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace ovpi {
+
+inline constexpr std::string_view kGetLanguage = "PI_GetLanguage";
+inline constexpr std::string_view kGetSubLanguage = "PI_GetSubLanguage";
+inline constexpr std::string_view kGetNetworkOVMCFFile = "PI_GetNetworkOVMCFFile";
+inline constexpr std::string_view kGetLocalINIFile = "PI_GetLocalINIFile";
+inline constexpr std::string_view kGetDirectory = "PI_GetDirectory";
+inline constexpr std::string_view kProgressInit = "PI_ProgressInit";
+inline constexpr std::string_view kProgressText = "PI_ProgressText";
+inline constexpr std::string_view kProgressClear = "PI_ProgressClear";
+inline constexpr std::string_view kProgressValue = "PI_ProgressValue";
+inline constexpr std::string_view kProgressTextAlignment = "PI_ProgressTextAlignment";
+
+inline constexpr std::int32_t kDirectoryDictationTree = 204;
+inline constexpr std::int32_t kDirectoryOutput = 32;
+
+}  // namespace ovpi

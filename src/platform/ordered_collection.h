@@ -1,0 +1,87 @@
+// An ordered collection of shared items, addressed by position (from 1) or by an optional
+// text key compared without regard to case. Lookups of a missing key or position answer
+// "none" or false, never a failure.
+#pragma once
+
+#include "platform/text.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace ovr::platform {
+
+// A key or a position, as the collections' lookups take them.
+using CollectionKey = std::variant<std::int32_t, std::string>;
+
+template <typename Element>
+class OrderedCollection {
+ public:
+  using Pointer = std::shared_ptr<Element>;
+
+  std::int32_t Count() const { return static_cast<std::int32_t>(items_.size()); }
+
+  // Appends; false (nothing added) when the key is already taken.
+  bool Add(Pointer item, std::optional<std::string> key = std::nullopt) {
+    if (key) {
+      const auto [where, added] = positions_.try_emplace(ToUpper(*key), items_.size());
+      if (!added) return false;
+      (void)where;
+    }
+    items_.push_back(std::move(item));
+    keys_.push_back(std::move(key));
+    return true;
+  }
+
+  Pointer Item(const CollectionKey& key) const {
+    const auto index = IndexOf(key);
+    return index ? items_[*index] : nullptr;
+  }
+
+  bool Exists(const CollectionKey& key) const { return IndexOf(key).has_value(); }
+
+  void Remove(const CollectionKey& key) {
+    const auto index = IndexOf(key);
+    if (!index) return;
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(*index));
+    keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(*index));
+    Reindex();
+  }
+
+  void RemoveAll() {
+    items_.clear();
+    keys_.clear();
+    positions_.clear();
+  }
+
+  // The items in collection order, for range-for.
+  const std::vector<Pointer>& Items() const { return items_; }
+
+ private:
+  std::optional<std::size_t> IndexOf(const CollectionKey& key) const {
+    if (const auto* position = std::get_if<std::int32_t>(&key)) {
+      if (*position < 1 || *position > Count()) return std::nullopt;
+      return static_cast<std::size_t>(*position - 1);
+    }
+    const auto found = positions_.find(ToUpper(std::get<std::string>(key)));
+    if (found == positions_.end()) return std::nullopt;
+    return found->second;
+  }
+
+  void Reindex() {
+    positions_.clear();
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+      if (keys_[i]) positions_.emplace(ToUpper(*keys_[i]), i);
+    }
+  }
+
+  std::vector<Pointer> items_;
+  std::vector<std::optional<std::string>> keys_;
+  std::unordered_map<std::string, std::size_t> positions_;  // upper-cased key -> index
+};
+
+}  // namespace ovr::platform

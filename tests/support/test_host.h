@@ -1,0 +1,100 @@
+// An in-process host for tests: records every action with its parameters and sender, every
+// trace and every failed control, and answers the plug-in's questions from a table.
+#pragma once
+
+#include "ovpi/interfaces.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ovr::testing {
+
+class TestHost : public ovpi::cApplication,
+                 public ovpi::IPlugInActions,
+                 public std::enable_shared_from_this<TestHost> {
+ public:
+  // Senders are kept as addresses: holding them would tie plug-in and host in a cycle.
+  struct Action {
+    const ovpi::icPlugin* sender = nullptr;
+    std::string name;
+    ovpi::Parameters parameters;
+  };
+  struct Trace {
+    std::string text;
+    const ovpi::icPlugin* sender = nullptr;
+  };
+
+  // The result of an action; "PI_GetDirectory" is answered per directory code.
+  void Answer(std::string actionName, std::string result) { answers_[std::move(actionName)] = std::move(result); }
+  void AnswerDirectory(std::int32_t code, std::string path) { directories_[code] = std::move(path); }
+
+  const std::vector<Action>& actions() const { return actions_; }
+  const std::vector<Trace>& traces() const { return traces_; }
+  const std::vector<std::string>& failedControls() const { return failedControls_; }
+  // The texts of every "PI_ProgressText" action, in order.
+  std::vector<std::string> ProgressTexts() const;
+  std::vector<std::string> ActionNames() const;
+  void clear();
+
+  // ovpi::IPlugInActions
+  void ExecuteAction(const std::shared_ptr<ovpi::icPlugin>& sender, std::string_view actionName,
+                     ovpi::Parameters& parameters, std::string& result) override;
+  void WriteTrace(std::string_view text, const std::shared_ptr<ovpi::icPlugin>& sender) override;
+
+  // ovpi::cApplication
+  std::shared_ptr<ovpi::IPlugInActions> PlugInActions() override { return shared_from_this(); }
+  std::shared_ptr<ovpi::EventSource> ApplicationEvents() override { return events_; }
+  void PlugInControlFailed(std::string_view plugInName) override { failedControls_.emplace_back(plugInName); }
+
+ private:
+  std::map<std::string, std::string> answers_;
+  std::map<std::int32_t, std::string> directories_;
+  std::vector<Action> actions_;
+  std::vector<Trace> traces_;
+  std::vector<std::string> failedControls_;
+  std::shared_ptr<ovpi::EventSource> events_ = std::make_shared<ovpi::EventSource>();
+};
+
+// A plug-in reference that only knows its application: what progress and the log search
+// need of the plug-in when no connector is involved.
+class TestPlugIn : public ovpi::IPlugin {
+ public:
+  void ApplicationStart(const std::shared_ptr<ovpi::cApplication>& application) override { application_ = application; }
+  std::shared_ptr<ovpi::cApplication> Application() override { return application_; }
+  void setPlugInDescription(std::string_view description) override { description_ = description; }
+  std::string PlugInName() override { return "TestPlugIn"; }
+  std::string PlugInVersion() override { return "1.00.0000"; }
+  std::string PlugInDescription() override { return description_; }
+  std::string PlugInControlContainerName() override { return {}; }
+  void setPlugInControlContainerName(std::string_view) override {}
+  std::string PlugInControlName() override { return {}; }
+  void setPlugInControlName(std::string_view) override {}
+  std::int32_t PlugInControlReferenceNumber() override { return 0; }
+  void setPlugInControlReferenceNumber(std::int32_t) override {}
+  std::int32_t PlugInControlTabNumber() override { return 0; }
+  void setPlugInControlTabNumber(std::int32_t) override {}
+
+ private:
+  std::shared_ptr<ovpi::cApplication> application_;
+  std::string description_;
+};
+
+// A test host with a plug-in reference installed as the process's plug-in for the life of
+// the object; the previous reference is put back afterwards.
+class ScopedTestHost {
+ public:
+  ScopedTestHost();
+  ~ScopedTestHost();
+  TestHost& host() { return *host_; }
+  TestHost* operator->() { return host_.get(); }
+  const std::shared_ptr<TestPlugIn>& plugIn() const { return plugIn_; }
+
+ private:
+  std::shared_ptr<TestHost> host_ = std::make_shared<TestHost>();
+  std::shared_ptr<TestPlugIn> plugIn_ = std::make_shared<TestPlugIn>();
+  std::shared_ptr<ovpi::icPlugin> previous_;
+};
+
+}  // namespace ovr::testing
