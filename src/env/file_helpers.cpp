@@ -26,6 +26,15 @@ bool IsDirectoryPath(std::string_view path) {
   return attributes && (*attributes & platform::kAttributeDirectory) != 0;
 }
 
+// The root as the path writes it: GetPathRoot answers it lower-cased, but file names on
+// this platform are case-sensitive.
+std::string RootAsWritten(std::string_view path, const std::string& root) {
+  if (path.size() >= root.size() && platform::ToUpper(path.substr(0, root.size())) == platform::ToUpper(root)) {
+    return std::string(path.substr(0, root.size()));
+  }
+  return root;
+}
+
 // Where a missing directory is reported: the error log when the log directory exists,
 // else a message box.
 void ReportDirectoryProblem(const std::string& text) {
@@ -85,7 +94,7 @@ bool GetPathRoot(std::string_view path, std::string& root) {
 bool DirExists(std::string_view path) {
   if (path.empty()) return false;
   std::string root;
-  if (GetPathRoot(path, root) && !IsDirectoryPath(root)) return false;
+  if (GetPathRoot(path, root) && !IsDirectoryPath(RootAsWritten(path, root))) return false;
   return IsDirectoryPath(path);
 }
 
@@ -123,7 +132,7 @@ bool CreateDirectory(std::string_view path) {
   std::string root;
   const bool rooted = GetPathRoot(full, root);
   if (!rooted) root.clear();
-  if (!rooted || !IsDirectoryPath(root)) {
+  if (!rooted || !IsDirectoryPath(RootAsWritten(full, root))) {
     ReportDirectoryProblem("ERROR Create directory: Drive not found (" + root + ")");
     return false;
   }
