@@ -37,6 +37,9 @@ Places PlacesFromEnvironment() {
   Places places;
   places.windowsDirectory = Environment("OVROLESTAT_WINDOWS_DIR");
   if (places.windowsDirectory.empty()) places.windowsDirectory = configuration;
+  if (const std::string language = Environment("OVROLESTAT_LANG_DIR"); !language.empty()) {
+    places.languageDirectory = language;
+  }
   places.registryFile = Environment("OVROLESTAT_REGISTRY");
   if (places.registryFile.empty()) places.registryFile = JoinPath(configuration, "registry.reg");
   return places;
@@ -82,6 +85,11 @@ std::string LoadedBinaryDirectory() {
 std::string ProgramDirectory() {
   const auto& places = CurrentPlaces();
   return places.programDirectory ? *places.programDirectory : LoadedBinaryDirectory();
+}
+
+std::vector<std::string> LanguageDirectories() {
+  if (const auto& configured = CurrentPlaces().languageDirectory) return {*configured};
+  return {JoinPath(ProgramDirectory(), "lang"), JoinPath(OVR_INSTALL_DATA_DIR, "lang")};
 }
 
 std::string UserDataDirectory() { return XdgDirectory("XDG_DATA_HOME", ".local/share"); }

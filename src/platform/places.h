@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ovr::platform {
 
@@ -17,6 +18,9 @@ struct Places {
   // The directory of the loaded binary or library; set only by hosts and tests that need
   // another one.
   std::optional<std::string> programDirectory;
+  // Where the language files lie. OVROLESTAT_LANG_DIR, else "lang" beside the program, then
+  // the installed share directory.
+  std::optional<std::string> languageDirectory;
 };
 
 // The places in force: read from the environment on first use.
@@ -27,6 +31,9 @@ void SetPlaces(Places places);
 std::string LoadedBinaryDirectory();
 // CurrentPlaces().programDirectory, else LoadedBinaryDirectory().
 std::string ProgramDirectory();
+
+// The directories searched for language files, in order.
+std::vector<std::string> LanguageDirectories();
 
 // The user's data directory ($XDG_DATA_HOME, else ~/.local/share), without trailing separator.
 std::string UserDataDirectory();

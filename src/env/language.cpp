@@ -1,0 +1,140 @@
+// Texts by id in the host's language.
+#include "env/language.h"
+
+#include "env/diagnostics.h"
+#include "env/startup_values.h"
+#include "env/version.h"
+#include "platform/language_library.h"
+#include "platform/text.h"
+
+#include <cstdio>
+#include <optional>
+#include <set>
+
+namespace ovr::env {
+namespace {
+
+constexpr std::int32_t kBufferSize = 8192;
+constexpr std::int32_t kVersionWordId = 22;
+
+// The plug-in's language file name: empty until the first check names it.
+std::string& LanguageFileName() {
+  static std::string name;
+  return name;
+}
+
+const std::string& PlugInLanguageFile() {
+  if (LanguageFileName().empty()) LanguageFileName() = kLanguageFileName;
+  return LanguageFileName();
+}
+
+std::string VersionText() {
+  char version[48];
+  std::snprintf(version, sizeof version, "%d.%02d.%03d", kVersionMajor, kVersionMinor, kVersionRevision);
+  return GetResText(kVersionWordId, PlugInLanguageFile()) + " " + version;
+}
+
+// The value of a placeholder name; no value when a numbered value is missing.
+std::optional<std::string> PlaceholderValue(const std::string& name, const TextValues& values) {
+  if (platform::ToUpper(name) == "#VERSION") return VersionText();
+  if (name.front() == '#') {
+    const std::string_view digits = std::string_view(name).substr(1);
+    const bool number = !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+    const auto id = number ? platform::RoundToInt32(platform::LeadingNumber(digits)) : std::nullopt;
+    if (id && *id > 0) return GetResText(*id, PlugInLanguageFile());
+    return std::string();
+  }
+  const double position = platform::LeadingNumber(name);
+  if (position >= 1 && position <= static_cast<double>(values.size()) && position == static_cast<std::size_t>(position)) {
+    return values[static_cast<std::size_t>(position) - 1];
+  }
+  return std::nullopt;
+}
+
+// Deletes every occurrence of the placeholder with one adjacent blank.
+std::string RemovePlaceholder(const std::string& text, const std::string& placeholder) {
+  std::string result = platform::ReplaceAll(text, " " + placeholder + " ", " ");
+  result = platform::ReplaceAll(result, " " + placeholder, "");
+  result = platform::ReplaceAll(result, placeholder + " ", "");
+  return platform::ReplaceAll(result, placeholder, "");
+}
+
+}  // namespace
+
+void SetLanguage(std::int32_t languageId, std::int32_t subLanguageId) {
+  Startup().languageId = languageId;
+  Startup().subLanguageId = subLanguageId;
+}
+
+bool CheckLanguageFile() {
+  std::string buffer;
+  return platform::GetResString(PlugInLanguageFile(), 1, buffer, kBufferSize, 0, 1) != -1;
+}
+
+std::string GetResText(std::int32_t textId, std::string_view fileName) {
+  if (fileName.empty() || textId <= 0) return {};
+  std::string buffer;
+  const std::int32_t count = platform::GetResString(fileName, textId, buffer, kBufferSize, Startup().languageId,
+                                                    Startup().subLanguageId);
+  return count >= 1 ? buffer.substr(0, static_cast<std::size_t>(count)) : std::string();
+}
+
+std::string GetText(std::int32_t textId, const TextValues& values) {
+  std::string_view file;
+  if (textId >= 1 && textId <= 19999) file = PlugInLanguageFile();
+  else if (textId >= 20000 && textId <= 29999) file = kStandardLanguageFileName;
+  else return {};
+  std::string text = GetResText(textId, file);
+  if (text.empty()) return text;
+
+  // A name is filled once: a value or nested text that holds its own placeholder (or one
+  // filled before) keeps it as written, so the rescan ends.
+  std::set<std::string> filled;
+  std::size_t position = 0;
+  for (;;) {
+    const std::size_t open = text.find('%', position);
+    if (open == std::string::npos) break;
+    const std::size_t close = text.find('%', open + 1);
+    if (close == std::string::npos) break;
+    const std::string name = text.substr(open + 1, close - open - 1);
+    if (name.empty()) {
+      text.erase(open, 1);
+      position = open + 1;
+      continue;
+    }
+    if (filled.count(name) != 0) {
+      position = close + 1;
+      continue;
+    }
+    filled.insert(name);
+    const std::string placeholder = "%" + name + "%";
+    if (const auto value = PlaceholderValue(name, values)) {
+      text = platform::ReplaceAll(text, placeholder, *value);
+    } else {
+      text = RemovePlaceholder(text, placeholder);
+    }
+    position = std::min(open, text.size());
+  }
+  return platform::ReplaceAll(text, "#13#", "\r\n");
+}
+
+std::int32_t ParseTextId(std::string_view text) {
+  if (platform::CodePointCount(text) < 2 || text.front() != '#') return 0;
+  return platform::RoundToInt32(platform::LeadingNumber(text.substr(1))).value_or(0);
+}
+
+std::string TranslateCaption(std::string_view text) {
+  const std::int32_t id = ParseTextId(text);
+  return id >= 1 ? GetText(id) : std::string(text);
+}
+
+void ReportLanguageFileError() {
+  const std::int32_t language = Startup().languageId;
+  const std::string file(kLanguageFileName);
+  const std::string text = language == 0 || language == 7
+                               ? "Sprachen-Datei (" + file + ") konnte nicht geladen werden."
+                               : "Could not load language file (" + file + ").";
+  ShowMessage(text, platform::message_box::kIconExclamation);
+}
+
+}  // namespace ovr::env

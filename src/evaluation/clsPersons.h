@@ -1,0 +1,81 @@
+// The persons of an evaluation: files every dictation record under its author or typist,
+// classifies it (written, finished, priority), adds up length and size with the grand totals,
+// registers listed persons without dictations, and sorts the persons by key.
+#pragma once
+
+#include "evaluation/clsPerson.h"
+#include "logs/clsLogFile.h"
+#include "platform/ordered_collection.h"
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ovr::evaluation {
+
+// The key of a person's name: trimmed, upper-cased and followed by "_".
+std::string PersonKey(std::string_view name);
+
+class clsPersons {
+ public:
+  using Person = std::shared_ptr<clsPerson>;
+
+  // Counts the record under its person (type 1 by author, 2 by typist), or with
+  // `bAddEmptyPerson` only registers the person. No person for a blank name to register,
+  // or when counting fails (a counter beyond 32 bits: shown as "ERROR").
+  Person Add(std::int32_t eEvaluationType, const logs::clsLogFile& cLogFile, bool bAddEmptyPerson);
+
+  std::int32_t Count() const { return persons_.Count(); }
+  bool Exists(const platform::CollectionKey& vKey) const { return persons_.Exists(vKey); }
+  Person Item(const platform::CollectionKey& vKey) const { return persons_.Item(vKey); }
+  const std::vector<Person>& NewEnum() const { return persons_.Items(); }
+  auto begin() const { return NewEnum().begin(); }
+  auto end() const { return NewEnum().end(); }
+
+  // Takes one person out, its counters out of the grand counters (length and size stay).
+  void Remove(const platform::CollectionKey& vKey);
+  // Starts a new empty collection and resets the grand counters (length and size stay).
+  void RemoveAll();
+  // Orders the persons by key; afterwards they are addressed by position only.
+  void Sort();
+
+  std::int32_t DictationsCountTotal() const { return countTotal_; }
+  std::int32_t DictationsCountWritten() const { return countWritten_; }
+  void setDictationsCountWritten(std::int32_t value) { countWritten_ = value; }
+  std::int32_t DictationsCountFinished() const { return countFinished_; }
+  std::int32_t DictationsCountUnFinished() const { return countUnFinished_; }
+  std::int32_t DictationsCountPNormal() const { return countPNormal_; }
+  std::int32_t DictationsCountPHigh() const { return countPHigh_; }
+  std::int32_t DictationsCountPDeadline() const { return countPDeadline_; }
+  std::int32_t DictationsCountPUrgentMessage() const { return countPUrgentMessage_; }
+  std::int32_t DictationsCountPBlocked() const { return countPBlocked_; }
+  void setDictationsCountPBlocked(std::int32_t value) { countPBlocked_ = value; }
+  std::int32_t DictationsTotalLength_Hours() const { return lengthHours_; }
+  std::int32_t DictationsTotalLength_Minutes() const { return lengthMinutes_; }
+  std::int32_t DictationsTotalLength_Seconds() const { return lengthSeconds_; }
+  double DictationsTotalSizeMB() const { return totalSizeMB_; }
+
+ private:
+  void CountRecord(const logs::clsLogFile& record, clsPerson& person);
+
+  platform::OrderedCollection<clsPerson> persons_;
+  std::mt19937 random_{std::random_device{}()};
+  std::int32_t countTotal_ = 0;
+  std::int32_t countWritten_ = 0;
+  std::int32_t countFinished_ = 0;
+  std::int32_t countUnFinished_ = 0;
+  std::int32_t countPNormal_ = 0;
+  std::int32_t countPHigh_ = 0;
+  std::int32_t countPDeadline_ = 0;
+  std::int32_t countPUrgentMessage_ = 0;
+  std::int32_t countPBlocked_ = 0;
+  std::int32_t lengthHours_ = 0;
+  std::int32_t lengthMinutes_ = 0;
+  std::int32_t lengthSeconds_ = 0;
+  double totalSizeMB_ = 0.0;
+};
+
+}  // namespace ovr::evaluation

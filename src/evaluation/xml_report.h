@@ -1,0 +1,27 @@
+// The XML report, built line by line in memory: the head with the stylesheet link and the
+// two title rows, one data row per person, the sum row and the foot.
+#pragma once
+
+#include "evaluation/clsPerson.h"
+#include "evaluation/clsPersons.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ovr::evaluation {
+
+// Declaration, stylesheet link (the bare file name), root and both title rows. Title and
+// subtitle are written as given.
+void AddDocumentHead(std::string& xml, std::string_view stylesheetFileName, std::string_view title,
+                     std::string_view subTitle);
+
+// The 15 lines of one person's row, each ended by CR LF.
+std::string GetDataRow(const clsPerson& person, std::int32_t rowNumber);
+
+// The sum row from the grand totals; its third value line by evaluation type.
+void AddSumRow(std::string& xml, const clsPersons& persons, std::int32_t evaluationType);
+
+void AddDocumentFoot(std::string& xml);
+
+}  // namespace ovr::evaluation

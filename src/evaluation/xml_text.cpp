@@ -1,0 +1,68 @@
+// The pieces of report text.
+#include "evaluation/xml_text.h"
+
+#include <unicode/utf8.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace ovr::evaluation {
+namespace {
+
+bool AllowedInXml(std::int32_t c) {
+  if (c < 0) return false;  // an invalid UTF-8 byte
+  if (c < 0x20) return c == 0x09 || c == 0x0A || c == 0x0D;
+  if (c >= 0xD800 && c <= 0xDFFF) return false;
+  return c != 0xFFFE && c != 0xFFFF;
+}
+
+// At least `digits` digits, a minus sign in front of negative values.
+std::string ZeroPadded(std::int64_t value, int digits) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%s%0*lld", value < 0 ? "-" : "", digits,
+                static_cast<long long>(value < 0 ? -value : value));
+  return text;
+}
+
+}  // namespace
+
+void AddXMLLine(std::string& buffer, std::string_view line) {
+  buffer.append(line);
+  buffer.append("\r\n");
+}
+
+std::string ConvertToXMLText(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size() * 5);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  const auto length = static_cast<std::int32_t>(text.size());
+  std::int32_t offset = 0;
+  while (offset < length) {
+    UChar32 c;
+    U8_NEXT(bytes, offset, length, c);
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+      escaped.push_back(static_cast<char>(c));
+      continue;
+    }
+    escaped.append("&#").append(std::to_string(AllowedInXml(c) ? c : '?')).push_back(';');
+  }
+  return escaped;
+}
+
+std::string FormatLength(std::int32_t hours, std::int32_t minutes, std::int32_t seconds) {
+  return ZeroPadded(hours, 2) + ":" + ZeroPadded(minutes, 2) + ":" + ZeroPadded(seconds, 2);
+}
+
+std::string FormatSizeMB(double megabytes, const platform::RegionalSettings& settings) {
+  // Rounded to thousandths, halves away from zero.
+  const long long thousandths = std::llround(megabytes * 1000.0);
+  const long long whole = std::llabs(thousandths) / 1000;
+  const long long fraction = std::llabs(thousandths) % 1000;
+  char text[64];
+  std::snprintf(text, sizeof text, "%s%lld%s%03lld", thousandths < 0 ? "-" : "", whole,
+                settings.decimalSeparator.c_str(), fraction);
+  return text;
+}
+
+}  // namespace ovr::evaluation

@@ -1,0 +1,91 @@
+// The XSL stylesheet of a report.
+#include "evaluation/xsl_stylesheet.h"
+
+#include "env/file_helpers.h"
+#include "env/language.h"
+#include "evaluation/report_columns.h"
+#include "evaluation/xml_text.h"
+#include "platform/code_page.h"
+#include "platform/file_system.h"
+
+#include <array>
+
+namespace ovr::evaluation {
+namespace {
+
+// The element every column after the third selects, with its heading.
+struct Column {
+  std::int32_t headingTextId;
+  std::string_view headingSuffix;
+  std::string_view element;
+};
+
+constexpr std::array<Column, 7> kLaterColumns = {{
+    {10105, "", "pnormal"},
+    {10106, "", "phigh"},
+    {10107, "", "pdeadline"},
+    {10108, "", "purgentmessage"},
+    {10111, "", "pblocked"},
+    {10109, " (HH:MM:SS)", "totallength"},
+    {10110, " (MB)", "totalsizemb"},
+}};
+
+void AddCells(std::string& xsl, std::string_view open, std::string_view close, std::int32_t evaluationType) {
+  auto cell = [&](std::string_view element) {
+    AddXMLLine(xsl, std::string(open) + "<xsl:value-of select=\"" + std::string(element) + "\"/>" + std::string(close));
+  };
+  cell("rownumber");
+  cell("description");
+  if (const auto third = ThirdColumnOf(evaluationType)) cell(third->element);
+  for (const auto& column : kLaterColumns) cell(column.element);
+}
+
+}  // namespace
+
+std::string GetXSLText(std::int32_t evaluationType) {
+  std::string xsl;
+  for (const char* line : {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>", "<xsl:stylesheet xmlns:xsl=\"uri:xsl\">",
+                           "<xsl:template match=\"/\">", "", "<HTML>", "", "<HEAD>", "    <style type='text/css'>",
+                           "        BODY        { font-family: 'Arial'; background-color:white ; color: '454580';}",
+                           "        TR          { font-family: 'Arial'; color: black}", "    </style>", "</HEAD>", "",
+                           "<BODY bgcolor=\"#D0D0FF\">", "", "<!-- H2>Diktatauswertung SB/SK</H2 -->", "",
+                           "<TABLE BORDER=\"1\" CELLSPACING=\"0\" CELLPADDING=\"0\" WIDTH=\"100%\" bgcolor=\"#E3DAF6\">",
+                           "  <TR ALIGN=\"center\">"}) {
+    AddXMLLine(xsl, line);
+  }
+  auto heading = [&](std::string_view text) { AddXMLLine(xsl, "    <TD><B>" + std::string(text) + "</B></TD>"); };
+  heading(env::GetText(10101));
+  heading(env::GetText(10102));
+  if (const auto third = ThirdColumnOf(evaluationType)) heading(env::GetText(third->headingTextId));
+  for (const auto& column : kLaterColumns) heading(env::GetText(column.headingTextId) + std::string(column.headingSuffix));
+
+  for (const char* line : {"  </TR>", "", "  <xsl:for-each select=\"data/row\">", "    <xsl:if test=\"@typ[.='title']\">",
+                           "      <H3><xsl:value-of select=\"title\"/></H3 >",
+                           "      <H4><xsl:value-of select=\"subtitle\"/></H4 >", "    </xsl:if>",
+                           "    <xsl:if test=\"@typ[.='data']\">", "      <TR ALIGN=\"right\">"}) {
+    AddXMLLine(xsl, line);
+  }
+  AddCells(xsl, "        <TD bgcolor=\"#FFFFFF\">", "</TD>", evaluationType);
+  for (const char* line : {"      </TR>", "    </xsl:if>", "    <xsl:if test=\"@typ[.='sum']\">", "      <TR ALIGN=\"right\">"}) {
+    AddXMLLine(xsl, line);
+  }
+  AddCells(xsl, "        <TD bgcolor=\"#E3DAF6\"><B>", "</B></TD>", evaluationType);
+  for (const char* line : {"      </TR>", "    </xsl:if>", "", "  </xsl:for-each>", "", "</TABLE>", "</BODY>", "</HTML>", "",
+                           "</xsl:template>", "</xsl:stylesheet>"}) {
+    AddXMLLine(xsl, line);
+  }
+  return xsl;
+}
+
+bool WriteXSLFile(std::int32_t evaluationType, std::string_view fileName) {
+  const std::string text = GetXSLText(evaluationType);
+  std::error_code error;
+  if (text.empty()) {
+    platform::RemoveFile(fileName, error);
+    return false;
+  }
+  return platform::WriteFileAtomically(fileName, platform::SystemCodePage().Encode(text), error) &&
+         env::FileExists(fileName);
+}
+
+}  // namespace ovr::evaluation

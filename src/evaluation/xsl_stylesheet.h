@@ -1,0 +1,17 @@
+// The XSL stylesheet that turns a report into an HTML table with language headings.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ovr::evaluation {
+
+// The stylesheet text for the evaluation type, every line ended by CR LF.
+std::string GetXSLText(std::int32_t evaluationType);
+
+// Writes the stylesheet in the code page, replacing an existing file only once the new one
+// is complete. True when the file was written.
+bool WriteXSLFile(std::int32_t evaluationType, std::string_view fileName);
+
+}  // namespace ovr::evaluation
