@@ -49,7 +49,7 @@ CodePage CodePage::Named(std::string_view name) {
     AppendUtf8(tables->decoded[static_cast<std::size_t>(value)], codePoint);
     tables->encoded.emplace(codePoint, static_cast<unsigned char>(value));
   }
-  return CodePage(std::string(ucnv_getName(converter.get(), &status)), std::move(tables));
+  return CodePage(nameText, std::move(tables));
 }
 
 std::string CodePage::Decode(std::string_view bytes) const {

@@ -16,7 +16,7 @@ class CodePage {
   // Throws std::invalid_argument for an unknown or multi-byte code page.
   static CodePage Named(std::string_view name);
 
-  const std::string& Name() const { return name_; }
+  const std::string& Name() const { return name_; }  // as it was asked for
 
   // Bytes in this code page -> UTF-8. Never fails: a byte the code page leaves undefined
   // becomes the control character of the same number, as the platform's own conversion does.

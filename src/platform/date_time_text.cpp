@@ -32,10 +32,24 @@ std::string FormatDateTime(const OleDate& value, std::string_view picture,
   for (std::size_t i = 0; i < picture.size();) {
     const char c = picture[i];
     if (c == '\'') {
-      const auto close = picture.find('\'', i + 1);
-      const auto end = close == std::string_view::npos ? picture.size() : close;
-      out.append(picture.substr(i + 1, end - i - 1));
-      i = end + 1;
+      // Two quotes in a row stand for one quote, inside quoted text and outside it.
+      auto doubledQuoteAt = [&](std::size_t at) { return at + 1 < picture.size() && picture[at + 1] == '\''; };
+      if (doubledQuoteAt(i)) {
+        out.push_back('\'');
+        i += 2;
+        continue;
+      }
+      for (++i; i < picture.size(); ++i) {
+        if (picture[i] != '\'') {
+          out.push_back(picture[i]);
+        } else if (doubledQuoteAt(i)) {
+          out.push_back('\'');
+          ++i;
+        } else {
+          ++i;
+          break;
+        }
+      }
       continue;
     }
     const std::size_t run = RunLength(picture, i);

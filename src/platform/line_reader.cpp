@@ -27,8 +27,6 @@ bool LineReader::Open(std::string_view path, std::error_code& error) {
     Close();
     return false;
   }
-  begin_ = end_ = 0;
-  pendingLineFeed_ = false;
   error.clear();
   return true;
 }
@@ -36,6 +34,9 @@ bool LineReader::Open(std::string_view path, std::error_code& error) {
 void LineReader::Close() {
   if (descriptor_ >= 0) ::close(descriptor_);
   descriptor_ = -1;
+  // Nothing read from a closed file may be handed out afterwards.
+  begin_ = end_ = 0;
+  pendingLineFeed_ = false;
 }
 
 bool LineReader::Fill() {

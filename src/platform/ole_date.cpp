@@ -36,10 +36,9 @@ double Join(long long wholeDays, long long seconds) {
 }  // namespace
 
 bool IsValidDate(int year, int month, int day) {
-  if (year < 100 || year > 9999) return false;
-  const year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
-                            std::chrono::day{static_cast<unsigned>(day)}};
-  return month >= 1 && month <= 12 && day >= 1 && date.ok();
+  // Range checks first: std::chrono::day keeps only 8 bits, so day 257 would pass as the 1st.
+  if (year < 100 || year > 9999 || day < 1) return false;
+  return day <= DaysInMonth(year, month);
 }
 
 int DaysInMonth(int year, int month) {

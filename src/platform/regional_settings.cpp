@@ -56,7 +56,11 @@ std::string PictureFromStrftime(std::string_view format) {
   std::string picture;
   bool quoted = false;
   auto literal = [&](char c) {
-    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '\'';
+    if (c == '\'') {
+      picture.append("''");  // a doubled quote is one quote, inside quoted text or not
+      return;
+    }
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     if (letter != quoted) {
       picture.push_back('\'');
       quoted = letter;

@@ -37,7 +37,11 @@ RegistryDocument LoadDocument(std::error_code& error) {
   const std::string& path = CurrentPlaces().registryFile;
   std::error_code readError;
   const auto attributes = GetFileAttributes(path, readError);
-  if (attributes) {
+  // Only a file that is not there means "no registry"; one that cannot be reached is an error.
+  if (!attributes && readError != std::errc::no_such_file_or_directory &&
+      readError != std::errc::not_a_directory) {
+    error = readError;
+  } else if (attributes) {
     if (auto bytes = ReadWholeFile(path, readError)) {
       if (auto parsed = ParseRegistryExport(*bytes)) {
         document = std::move(*parsed);

@@ -20,8 +20,13 @@ std::vector<std::int32_t> CodePoints(std::string_view text) {
     const std::int32_t start = offset;
     UChar32 c;
     U8_NEXT(bytes, offset, length, c);
-    // An invalid byte stands for itself, outside the range of code points.
-    points.push_back(c < 0 ? 0x110000 + bytes[start] : c);
+    if (c >= 0) {
+      points.push_back(c);
+      continue;
+    }
+    // Each invalid byte stands for itself, outside the range of code points. U8_NEXT may have
+    // taken several bytes of a broken sequence at once; none of them may be lost.
+    for (std::int32_t i = start; i < offset; ++i) points.push_back(0x110000 + bytes[i]);
   }
   return points;
 }

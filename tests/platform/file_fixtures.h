@@ -1,0 +1,33 @@
+// Fixtures for the tests of files that must be refused: FIFOs, a watchdog against blocking,
+// and whether file permissions can be set up at all.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace ovr::testing {
+
+// Creates a FIFO with no writer: opening it for reading without O_NONBLOCK would wait forever.
+inline std::string MakeFifo(const std::string& path) {
+  EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
+  return path;
+}
+
+// Ends the process if the test blocks, so that a regression fails fast instead of hanging
+// until the test driver's timeout.
+class BlockingWatchdog {
+ public:
+  explicit BlockingWatchdog(unsigned seconds = 20) { ::alarm(seconds); }
+  ~BlockingWatchdog() { ::alarm(0); }
+  BlockingWatchdog(const BlockingWatchdog&) = delete;
+  BlockingWatchdog& operator=(const BlockingWatchdog&) = delete;
+};
+
+// True when the process ignores file permissions, so that "no access" cannot be set up.
+inline bool IgnoresFilePermissions() { return ::geteuid() == 0; }
+
+}  // namespace ovr::testing
