@@ -13,9 +13,12 @@
 namespace ovr::evaluation {
 namespace {
 
-// Adds to a 32-bit counter; a result beyond 32 bits is a failure of the count.
+// Adds to a 32-bit counter; a result beyond 32 bits is a failure of the count and leaves
+// the counter as it was (the builtin stores the wrapped sum even when it reports overflow).
 void AddChecked(std::int32_t& counter, std::int32_t amount) {
-  if (__builtin_add_overflow(counter, amount, &counter)) throw std::overflow_error("Overflow");
+  std::int32_t sum = 0;
+  if (__builtin_add_overflow(counter, amount, &sum)) throw std::overflow_error("Overflow");
+  counter = sum;
 }
 
 // Carries seconds and minutes above 59 into the next unit.

@@ -55,6 +55,12 @@ std::string FormatLength(std::int32_t hours, std::int32_t minutes, std::int32_t 
 }
 
 std::string FormatSizeMB(double megabytes, const platform::RegionalSettings& settings) {
+  // From 2^53 on every double is whole, and its thousandths would not fit 64 bits.
+  if (!(std::fabs(megabytes) < 0x1p53)) {
+    char whole[400];
+    std::snprintf(whole, sizeof whole, "%.0f%s000", megabytes, settings.decimalSeparator.c_str());
+    return whole;
+  }
   // Rounded to thousandths, halves away from zero.
   const long long thousandths = std::llround(megabytes * 1000.0);
   const long long whole = std::llabs(thousandths) / 1000;
