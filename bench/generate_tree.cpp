@@ -1,5 +1,6 @@
 // Command line of the tree generator:
-//   generate_tree ROOT [--from YYYY-MM-DD] [--days N] [--per-day N] [--seed N] [--wrk]
+//   generate_tree ROOT [--from YYYY-MM-DD] [--days N] [--per-day N] [--seed N] [--wrk-every N]
+//                 [--sound-dir DIR] [--author-list NAME,NAME...]
 #include "tree_generator.h"
 
 #include <cstdio>
@@ -10,7 +11,8 @@
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: generate_tree ROOT [--from YYYY-MM-DD] [--days N] [--per-day N] [--seed N] [--wrk]\n";
+    std::cerr << "usage: generate_tree ROOT [--from YYYY-MM-DD] [--days N] [--per-day N] [--seed N] [--wrk-every N]"
+                 " [--sound-dir DIR] [--author-list NAME,NAME...]\n";
     return 2;
   }
   ovr::bench::TreeSpec spec;
@@ -29,8 +31,18 @@ int main(int argc, char** argv) {
       spec.dictationsPerDay = std::atoi(argv[++i]);
     } else if (option == "--seed" && hasValue) {
       spec.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
-    } else if (option == "--wrk") {
-      spec.withWorkFiles = true;
+    } else if (option == "--wrk-every" && hasValue) {
+      spec.workFileEvery = std::atoi(argv[++i]);
+    } else if (option == "--sound-dir" && hasValue) {
+      spec.soundDirectory = argv[++i];
+    } else if (option == "--author-list" && hasValue) {
+      std::string list = argv[++i];
+      for (std::size_t start = 0; start <= list.size();) {
+        const auto comma = list.find(',', start);
+        spec.authorList.push_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+      }
     } else {
       std::cerr << "generate_tree: unknown option " << option << "\n";
       return 2;

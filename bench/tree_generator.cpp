@@ -70,8 +70,11 @@ TreeSummary GenerateTree(const TreeSpec& spec) {
   fs::create_directories(root / "_OVData");
   if (!spec.typistList.empty()) WriteList(root / "_OVData" / "ovTypistList.ov", spec.typistList);
   if (!spec.authorList.empty()) WriteList(root / "_OVData" / "ovAuthorList.ov", spec.authorList);
+  const bool ownSounds = spec.soundDirectory.empty();
   const fs::path sounds = root / "_Sound";
-  fs::create_directories(sounds);
+  if (ownSounds) fs::create_directories(sounds);
+  const std::string soundDirectory = ownSounds ? sounds.string() : spec.soundDirectory;
+  int finishedCount = 0;
 
   const auto first = platform::OleDate::FromParts(spec.year, spec.month, spec.day);
   if (!first.HasValue()) throw std::runtime_error("invalid first day");
@@ -95,7 +98,7 @@ TreeSummary GenerateTree(const TreeSpec& spec) {
       const int hour = 7 + i % 10;
       const std::string start = TwoDigits(hour) + "$" + TwoDigits(static_cast<int>(random() % 60)) + "$00";
       std::string log = Field({date, start, "0", "NEW", author, "0"});
-      log += Field({date, start, "102", "REC", author, "0", "", sounds.string()});
+      log += Field({date, start, "102", "REC", author, "0", "", soundDirectory});
       const int bytes = seconds * 16000;
       log += Field({date, start, "401", "SIZE", author, "0", std::to_string(bytes)});
       if (written) {
@@ -103,13 +106,13 @@ TreeSummary GenerateTree(const TreeSpec& spec) {
         if (chance(30)) log += Field({date, TwoDigits(hour + 1) + "$40$00", "122", "CORR", typist, "0", std::to_string(random() % 20)});
       }
       if (finished) log += Field({date, TwoDigits(hour + 2) + "$00$00", "999", "DONE", typist, "0"});
-      if (i % 7 == 0) WriteFile(sounds / (name + ".wav"), "RIFF");
+      if (ownSounds && i % 7 == 0) WriteFile(sounds / (name + ".wav"), "RIFF");
       WriteFile(dayDirectory / (name + ".log"), log);
       ++summary.logFiles;
       if (finished) {
         WriteFile(dayDirectory / (name + ".erl"), log);
         ++summary.erlFiles;
-        if (spec.withWorkFiles) {
+        if (spec.workFileEvery > 0 && ++finishedCount % spec.workFileEvery == 0) {
           WriteFile(dayDirectory / (name + ".wrk"), log);
           ++summary.wrkFiles;
         }

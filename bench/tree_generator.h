@@ -16,7 +16,10 @@ struct TreeSpec {
   int days = 30;
   int dictationsPerDay = 10;
   std::uint32_t seed = 1;
-  bool withWorkFiles = false;       // finished dictations also circulate as ".wrk"
+  int workFileEvery = 0;            // every n-th finished dictation also circulates as ".wrk"
+  // The directory event 102 names for the sound files; empty: "_Sound" in the tree, with a
+  // sound file for every seventh dictation.
+  std::string soundDirectory;
   std::vector<std::string> authors = {"Meier", "Schulz", "M\xC3\xBCller", "Dr. Wagner", "Becker"};
   std::vector<std::string> typists = {"Anna", "Bianca", "Claudia"};
   // Persons written into the list files; may name persons without any dictation.

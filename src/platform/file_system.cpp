@@ -190,6 +190,14 @@ bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::err
   return true;
 }
 
+std::optional<FileIdentity> IdentityOf(std::string_view path) {
+  struct stat status {};
+  if (::stat(std::string(path).c_str(), &status) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+                      static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
+                      static_cast<std::int64_t>(status.st_size)};
+}
+
 bool RemoveFile(std::string_view path, std::error_code& error) {
   if (::unlink(std::string(path).c_str()) != 0) {
     error = LastError();

@@ -48,6 +48,18 @@ bool AppendToFile(std::string_view path, std::string_view bytes, std::error_code
 // the directory are then as they were.
 bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::error_code& error);
 
+// What tells one version of a file from another: a file replaced by renaming gets a new
+// identity even within the same second.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t modifiedNanoseconds = 0;
+  std::int64_t size = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+// No value when the path cannot be examined (missing).
+std::optional<FileIdentity> IdentityOf(std::string_view path);
+
 bool RemoveFile(std::string_view path, std::error_code& error);
 bool MakeDirectory(std::string_view path, std::error_code& error);
 

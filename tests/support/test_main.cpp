@@ -26,6 +26,7 @@ class IsolatedEnvironment : public ::testing::Environment {
     ::unsetenv("OVROLESTAT_REGISTRY");
     ::unsetenv("OVROLESTAT_CODEPAGE");
     ::unsetenv("OVROLESTAT_REGIONAL");
+    ::unsetenv("OVROLESTAT_LANG_DIR");
     ovr::platform::Places places;
     places.windowsDirectory = home_ + "/windows";
     places.registryFile = home_ + "/registry.reg";

@@ -1,0 +1,78 @@
+// The command line host: answers the plug-in's actions from its options, draws progress on
+// stderr (one updating line on a terminal, plain lines otherwise) and writes traces to a file.
+#pragma once
+
+#include "ovpi/interfaces.h"
+
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace ovr::cli {
+
+struct HostAnswers {
+  std::int32_t language = 9;
+  std::int32_t subLanguage = 0;
+  std::string networkOVMCFFile;
+  std::string localIniFile;
+  std::string dictationTree;    // with trailing separator
+  std::string outputDirectory;  // with trailing separator
+};
+
+class CommandLineHost : public ovpi::cApplication,
+                        public ovpi::IPlugInActions,
+                        public std::enable_shared_from_this<CommandLineHost> {
+ public:
+  CommandLineHost(HostAnswers answers, bool showProgress, const std::string& traceFile);
+
+  void ExecuteAction(const std::shared_ptr<ovpi::icPlugin>& sender, std::string_view actionName,
+                     ovpi::Parameters& parameters, std::string& result) override;
+  void WriteTrace(std::string_view text, const std::shared_ptr<ovpi::icPlugin>& sender) override;
+
+  std::shared_ptr<ovpi::IPlugInActions> PlugInActions() override { return shared_from_this(); }
+  std::shared_ptr<ovpi::EventSource> ApplicationEvents() override { return events_; }
+  void PlugInControlFailed(std::string_view plugInName) override;
+
+  // True when a trace file was asked for and could not be opened.
+  bool TraceFailed() const { return traceFailed_; }
+  // Ends an updating progress line so that what follows starts on a line of its own.
+  void EndProgressLine();
+
+ private:
+  void ShowProgress(const std::string& text);
+
+  HostAnswers answers_;
+  bool showProgress_;
+  bool terminal_;
+  bool lineOpen_ = false;
+  std::ofstream trace_;
+  bool traceFailed_ = false;
+  std::shared_ptr<ovpi::EventSource> events_ = std::make_shared<ovpi::EventSource>();
+};
+
+// The plug-in reference of a host without a connector: it only knows its application.
+class CommandLinePlugIn : public ovpi::IPlugin {
+ public:
+  void ApplicationStart(const std::shared_ptr<ovpi::cApplication>& application) override { application_ = application; }
+  std::shared_ptr<ovpi::cApplication> Application() override { return application_; }
+  void setPlugInDescription(std::string_view description) override { description_ = description; }
+  std::string PlugInName() override { return "OVRoleStat"; }
+  std::string PlugInVersion() override;
+  std::string PlugInDescription() override { return description_; }
+  std::string PlugInControlContainerName() override { return {}; }
+  void setPlugInControlContainerName(std::string_view) override {}
+  std::string PlugInControlName() override { return {}; }
+  void setPlugInControlName(std::string_view) override {}
+  std::int32_t PlugInControlReferenceNumber() override { return 0; }
+  void setPlugInControlReferenceNumber(std::int32_t) override {}
+  std::int32_t PlugInControlTabNumber() override { return 0; }
+  void setPlugInControlTabNumber(std::int32_t) override {}
+
+ private:
+  std::shared_ptr<ovpi::cApplication> application_;
+  std::string description_;
+};
+
+}  // namespace ovr::cli

@@ -1,0 +1,40 @@
+// ovrolestat: the command line host. Runs one evaluation of a dictation tree, writes the XML
+// report with its stylesheet (and HTML on request) and prints the table.
+#include "env/version.h"
+#include "evaluate_command.h"
+#include "options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+
+int main(int argc, char** argv) {
+  CLI::App app{"ovrolestat: evaluates dictation logs per author (SB) or per typist (SK) and writes an XML report"};
+  app.require_subcommand(0, 1);
+  bool version = false;
+  app.add_flag("--version", version, "Print the version");
+  ovr::cli::EvaluateOptions options;
+  CLI::App* evaluate = ovr::cli::AddEvaluateCommand(app, options);
+  try {
+    app.parse(argc, argv);
+    if (version) {
+      std::printf("ovrolestat %d.%d.%d\n", ovr::env::kVersionMajor, ovr::env::kVersionMinor, ovr::env::kVersionRevision);
+      return ovr::cli::kExitWritten;
+    }
+    if (!evaluate->parsed()) {
+      std::cout << app.help();
+      return ovr::cli::kExitUsage;
+    }
+    return ovr::cli::RunEvaluate(options);
+  } catch (const CLI::Success& done) {
+    return app.exit(done);
+  } catch (const CLI::ParseError& error) {
+    app.exit(error);
+    return ovr::cli::kExitUsage;
+  } catch (const std::exception& error) {
+    std::cerr << "ovrolestat: " << error.what() << "\n";
+    return ovr::cli::kExitFailed;
+  }
+}

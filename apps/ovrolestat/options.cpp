@@ -1,0 +1,143 @@
+// The options of "ovrolestat evaluate".
+#include "options.h"
+
+#include "platform/ole_date.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+
+namespace ovr::cli {
+namespace {
+
+using platform::OleDate;
+
+// "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM:SS"; `endOfDay` gives a date alone the time 23:59:59.
+OleDate ParseDate(const std::string& text, bool endOfDay, const char* option) {
+  static const std::regex pattern(R"((\d{4})-(\d{2})-(\d{2})(?:T(\d{2}):(\d{2}):(\d{2}))?)");
+  std::smatch match;
+  if (!std::regex_match(text, match, pattern)) {
+    throw CLI::ValidationError(option, "\"" + text + "\" is not YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS");
+  }
+  auto number = [&](int group) { return std::atoi(match[group].str().c_str()); };
+  const bool withTime = match[4].matched;
+  const OleDate date = OleDate::FromParts(number(1), number(2), number(3), withTime ? number(4) : endOfDay ? 23 : 0,
+                                          withTime ? number(5) : endOfDay ? 59 : 0, withTime ? number(6) : endOfDay ? 59 : 0);
+  if (!date) throw CLI::ValidationError(option, "\"" + text + "\" is not a date");
+  return date;
+}
+
+// "A" or "A..B" as two texts.
+std::pair<std::string, std::string> Range(const std::string& text) {
+  const auto dots = text.find("..");
+  if (dots == std::string::npos) return {text, text};
+  return {text.substr(0, dots), text.substr(dots + 2)};
+}
+
+std::pair<int, int> ParseMonth(const std::string& text) {
+  static const std::regex pattern(R"((\d{4})-(\d{2}))");
+  std::smatch match;
+  const int month = std::regex_match(text, match, pattern) ? std::atoi(match[2].str().c_str()) : 0;
+  if (month < 1 || month > 12) throw CLI::ValidationError("--months", "\"" + text + "\" is not YYYY-MM");
+  return {std::atoi(match[1].str().c_str()), month};
+}
+
+int ParseYear(const std::string& text) {
+  static const std::regex pattern(R"(\d{4})");
+  if (!std::regex_match(text, pattern) || std::atoi(text.c_str()) < 100) {
+    throw CLI::ValidationError("--years", "\"" + text + "\" is not YYYY");
+  }
+  return std::atoi(text.c_str());
+}
+
+}  // namespace
+
+CLI::App* AddEvaluateCommand(CLI::App& app, EvaluateOptions& o) {
+  CLI::App* evaluate = app.add_subcommand("evaluate", "Evaluate the dictation logs of a period and write the report");
+  evaluate->add_option("--tree", o.tree, "The dictation tree (logs under _Log/, person lists under _OVData/)")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  evaluate->add_option("--by", o.by, "Count per author or per typist")
+      ->required()
+      ->check(CLI::IsMember({"author", "typist"}));
+  auto* from = evaluate->add_option("--from", o.from, "First day, YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS");
+  auto* to = evaluate->add_option("--to", o.to, "Last day, YYYY-MM-DD (until 23:59:59) or YYYY-MM-DDTHH:MM:SS");
+  from->needs(to);
+  to->needs(from);
+  auto* months = evaluate->add_option("--months", o.months, "Months YYYY-MM[..YYYY-MM]");
+  auto* years = evaluate->add_option("--years", o.years, "Years YYYY[..YYYY]");
+  auto* today = evaluate->add_flag("--today", o.today, "Today");
+  auto* yesterday = evaluate->add_flag("--yesterday", o.yesterday, "Yesterday");
+  auto* lastWeek = evaluate->add_flag("--last-week", o.lastWeek, "The previous calendar week");
+  CLI::Option* periods[] = {from, months, years, today, yesterday, lastWeek};
+  for (auto* a : periods) {
+    for (auto* b : periods) {
+      if (a != b) a->excludes(b);
+    }
+  }
+  to->excludes(months)->excludes(years)->excludes(today)->excludes(yesterday)->excludes(lastWeek);
+  evaluate->add_option("--out", o.out, "Output directory (default: the current directory)");
+  evaluate->add_option("--name", o.name, "Report name without extension (default: EvalSB_/EvalSK_ + dates)");
+  evaluate->add_flag_callback("--with-circulate", [&o] { o.withCirculate = true; },
+                              "Finished dictations circulate as .wrk files");
+  evaluate->add_flag_callback("--without-circulate", [&o] { o.withCirculate = false; },
+                              "Finished dictations are .erl files");
+  evaluate->get_option("--with-circulate")->excludes("--without-circulate");
+  evaluate->add_option("--ovmcf", o.ovmcf, "Network workflow configuration file (person lists fallback)");
+  evaluate->add_option("--lang", o.language, "Language ID[.SUB]: 7 German, 9 English (default: from the locale)");
+  evaluate->add_option("--regional", o.regional, "Date and number formats")
+      ->check(CLI::IsMember({"de-DE", "en-US", "system"}));
+  evaluate->add_option("--trace", o.trace, "Append the host's trace to FILE");
+  evaluate->add_flag("--html", o.html, "Also write NAME.html, rendered");
+  evaluate->add_flag("--yes", o.yes, "Replace an existing report without asking");
+  evaluate->add_flag("--quiet", o.quiet, "No progress, no table");
+  evaluate->callback([evaluate, periods] {
+    const bool anyPeriod = std::any_of(std::begin(periods), std::end(periods), [](CLI::Option* option) { return option->count() > 0; });
+    if (!anyPeriod) {
+      throw CLI::RequiredError("a period: --from/--to, --months, --years, --today, --yesterday or --last-week");
+    }
+    (void)evaluate;
+  });
+  return evaluate;
+}
+
+plugin::EvaluationPeriod PeriodOf(const EvaluateOptions& o) {
+  const OleDate today = OleDate::Now();
+  if (o.today) return plugin::TodayPeriod(today);
+  if (o.yesterday) return plugin::YesterdayPeriod(today);
+  if (o.lastWeek) return plugin::LastWeekPeriod(today);
+  if (!o.months.empty()) {
+    const auto [first, last] = Range(o.months);
+    const auto [startYear, startMonth] = ParseMonth(first);
+    const auto [endYear, endMonth] = ParseMonth(last);
+    return plugin::MonthPeriod(startYear, startMonth, endYear, endMonth);
+  }
+  if (!o.years.empty()) {
+    const auto [first, last] = Range(o.years);
+    return plugin::YearPeriod(ParseYear(first), ParseYear(last));
+  }
+  plugin::EvaluationPeriod period = plugin::FreePeriod(ParseDate(o.from, false, "--from"), ParseDate(o.to, true, "--to"));
+  // A --to with a time of its own keeps it.
+  if (o.to.find('T') != std::string::npos) period.end = ParseDate(o.to, true, "--to");
+  return period;
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>> ParseLanguage(const std::string& text) {
+  static const std::regex pattern(R"((\d{1,4})(?:\.(\d{1,4}))?)");
+  std::smatch match;
+  if (!std::regex_match(text, match, pattern)) return std::nullopt;
+  return std::pair{std::atoi(match[1].str().c_str()), match[2].matched ? std::atoi(match[2].str().c_str()) : 0};
+}
+
+std::int32_t LanguageOfProcessLocale() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || *value == '\0') continue;
+    return std::string(value).rfind("de", 0) == 0 ? 7 : 9;
+  }
+  return 9;
+}
+
+}  // namespace ovr::cli

@@ -1,0 +1,15 @@
+// The report as an aligned text table: the two title lines, the column headings of the
+// stylesheet in the chosen language, one line per person and the sum line.
+#pragma once
+
+#include "platform/report_rows.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ovr::cli {
+
+std::string FormatReportTable(const std::vector<platform::ReportRow>& rows, std::int32_t evaluationType);
+
+}  // namespace ovr::cli

@@ -1,0 +1,88 @@
+// The settings store and the INI readers and writer.
+#include "env/configuration.h"
+
+#include "env/directories.h"
+#include "env/file_helpers.h"
+#include "env/registry_access.h"
+#include "platform/code_page.h"
+#include "platform/file_system.h"
+#include "platform/ini_profile.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace ovr::env {
+namespace {
+
+enum class StoreMode { Ini, Registry };
+
+std::optional<StoreMode>& Mode() {
+  static std::optional<StoreMode> mode;
+  return mode;
+}
+
+}  // namespace
+
+bool ReadBoolSetting(std::string_view section, std::string_view key, bool defaultValue) {
+  auto& mode = Mode();
+  if (!mode) {
+    mode = FileExists(GetDirectory(kProgramDirectory) + std::string(kIniModeMarkerFile)) ? StoreMode::Ini
+                                                                                          : StoreMode::Registry;
+  }
+  if (*mode == StoreMode::Ini) return GetINIBool(section, key, defaultValue, kSettingsIniFile);
+  return GetRegBool(platform::RegistryHive::CurrentUser,
+                    std::string(kSettingsRegistryKey) + std::string(section) + "\\", key, defaultValue);
+}
+
+void ForgetSettingsStoreMode() { Mode().reset(); }
+
+bool GetINIBool(std::string_view section, std::string_view key, bool defaultValue, std::string_view file) {
+  const std::string text = platform::GetProfileString(section, key, defaultValue ? "-1" : "0", file, 256);
+  return platform::LeadingNumber(text) != 0.0;
+}
+
+bool WriteINIInteger(std::string_view section, std::string_view key, std::int16_t value, std::string_view file) {
+  const bool written = platform::WriteProfileString(section, key, std::to_string(std::abs(static_cast<int>(value))), file);
+  platform::FlushProfile(file);
+  return written;
+}
+
+std::string ReadINIValue(std::string_view section, std::string_view key, std::string_view defaultValue,
+                         std::string_view file) {
+  const std::string path = platform::ProfilePath(file);
+  if (!FileExists(path)) return std::string(defaultValue);
+  std::error_code error;
+  const auto bytes = platform::ReadWholeFile(path, error);
+  if (!bytes) return std::string(defaultValue);
+  const std::string text = platform::SystemCodePage().Decode(*bytes);
+
+  // The file's lines, without their ends.
+  std::vector<std::string_view> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line = std::string_view(text).substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    start = end + 1;
+  }
+
+  const std::string header = "[" + platform::ToUpper(section) + "]";
+  const std::string wantedKey = platform::ToUpper(key);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (platform::ToUpper(platform::TrimBlanks(lines[i])) != header) continue;
+    for (++i; i < lines.size(); ++i) {
+      const std::string_view line = platform::TrimBlanks(lines[i]);
+      // The "[" line ends the section and is passed over: the header search goes on after it.
+      if (!line.empty() && line.front() == '[') break;
+      const std::size_t equals = line.find('=');
+      if (line.empty() || equals == std::string_view::npos || equals == 0) continue;
+      if (platform::ToUpper(line.substr(0, equals)) == wantedKey) return std::string(line.substr(equals + 1));
+    }
+  }
+  return std::string(defaultValue);
+}
+
+}  // namespace ovr::env

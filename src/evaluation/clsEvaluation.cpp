@@ -1,0 +1,90 @@
+// One evaluation run.
+#include "evaluation/clsEvaluation.h"
+
+#include "env/file_helpers.h"
+#include "evaluation/clsPersons.h"
+#include "evaluation/person_lists.h"
+#include "evaluation/xml_report.h"
+#include "evaluation/xml_text.h"
+#include "evaluation/xsl_stylesheet.h"
+#include "logs/path_text.h"
+#include "platform/code_page.h"
+#include "platform/file_system.h"
+#include "plugin/progress.h"
+
+namespace ovr::evaluation {
+
+std::int32_t clsEvaluation::GetOVTypistList(std::string_view directory, std::vector<std::string>& names) const {
+  return evaluation::GetOVTypistList(directory, names);
+}
+
+bool clsEvaluation::GetLogFiles(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
+                                std::string_view sLogRootPath) {
+  logFiles_.RemoveAll();
+  logFiles_.FindLogFiles(eEvaluationType, vFromDate, vToDate, sLogRootPath);
+  return logFiles_.Count() > 0;
+}
+
+bool clsEvaluation::DoEvaluation(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
+                                 std::string_view sLogRootPath, std::string_view sXMLOutputFile) {
+  const std::string directory = env::AddBackslash(logs::GetFilePath(sXMLOutputFile));
+  if (!env::DirExists(directory)) return false;
+  const std::string xmlFile = directory + logs::GetFileName(sXMLOutputFile, true);
+  const std::string stylesheetName = logs::GetFileName(sXMLOutputFile, false) + ".xsl";
+
+  plugin::ProgressText("Create XML-File...");
+  if (!WriteXSLFile(eEvaluationType, directory + stylesheetName)) return false;
+
+  clsPersons persons;
+  std::string xml;
+  AddDocumentHead(xml, stylesheetName, title_, subTitle_);
+
+  std::int32_t processed = 0;
+  if (GetLogFiles(eEvaluationType, vFromDate, vToDate, sLogRootPath)) {
+    plugin::ProgressText("Create Output Data...");
+    const std::int32_t count = logFiles_.Count();
+    for (std::int32_t i = 1; i <= count; ++i) {
+      plugin::ProgressText("Progress Logfile " + std::to_string(i) + "/" + std::to_string(count));
+      ++processed;
+      persons.Add(eEvaluationType, *logFiles_.Item(i), false);
+    }
+  }
+
+  plugin::ProgressText("Add rest...");
+  AddRestPersons(eEvaluationType, persons);
+  plugin::ProgressText("Sorting...");
+  persons.Sort();
+  plugin::ProgressText("Create Data Rows...");
+  for (std::int32_t i = 1; i <= persons.Count(); ++i) xml += GetDataRow(*persons.Item(i), i);
+  AddSumRow(xml, persons, eEvaluationType);
+  AddDocumentFoot(xml);
+
+  plugin::ProgressText("Write XML-File...");
+  // Written beside the old report and renamed over it, so that a failed write keeps it whole.
+  std::error_code error;
+  if (!platform::WriteFileAtomically(xmlFile, platform::SystemCodePage().Encode(xml), error)) {
+    throw ReportWriteError("cannot write the report " + xmlFile + ": " + error.message());
+  }
+  return processed > 0;
+}
+
+void clsEvaluation::AddRestPersons(std::int32_t eEvaluationType, clsPersons& persons) const {
+  const std::string directory = env::AddBackslash(netDictationPath_) + "_OVData";
+  std::vector<std::string> names;
+  if (eEvaluationType == logs::etByAuthor) {
+    GetOVAuthorList(directory, names);
+  } else if (eEvaluationType == logs::etByTypist) {
+    GetOVTypistList(directory, names);
+  } else {
+    return;
+  }
+  logs::clsLogFile scratch;
+  for (const auto& name : names) {
+    if (persons.Exists(PersonKey(name))) continue;
+    if (eEvaluationType == logs::etByAuthor) scratch.setDictationAuthor(name);
+    else scratch.setDictationTypist(name);
+    persons.Add(eEvaluationType, scratch, true);
+  }
+}
+
+}  // namespace ovr::evaluation

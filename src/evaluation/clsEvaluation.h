@@ -1,0 +1,85 @@
+// One evaluation run: collects the log records of a period, files them under their authors or
+// typists, adds the listed persons without dictations, sorts them, and writes the stylesheet
+// and the XML report, telling the host its progress on the way.
+#pragma once
+
+#include "logs/clsLogFiles.h"
+#include "platform/ole_date.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ovr::evaluation {
+
+class clsPersons;
+
+// The XML report could not be written; the report that was there before is unchanged.
+class ReportWriteError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class clsEvaluation {
+ public:
+  using OleDate = platform::OleDate;
+
+  // The typist list of the directory (the dictation tree's "_OVData" directory).
+  std::int32_t GetOVTypistList(std::string_view directory, std::vector<std::string>& names) const;
+
+  const std::string& Title() const { return title_; }
+  void setTitle(std::string_view value) { title_ = value; }
+  const std::string& SubTitle() const { return subTitle_; }
+  void setSubTitle(std::string_view value) { subTitle_ = value; }
+
+  // Empties the record collection and fills it with the log files of the period; true when it
+  // then holds a record. A failing search (no host for its progress) passes to the caller.
+  bool GetLogFiles(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
+                   std::string_view sLogRootPath);
+
+  // Runs the whole evaluation and writes the stylesheet and the report beside it. True when
+  // at least one log record was counted; the report is written without records too. False
+  // without writing when the output directory does not exist or the stylesheet cannot be
+  // written. Throws ReportWriteError when the report cannot be written.
+  bool DoEvaluation(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
+                    std::string_view sLogRootPath, std::string_view sXMLOutputFile);
+
+  // Criteria stored for the caller; the run applies only the period and the evaluation type.
+  OleDate Criteria_FromDate() const { return criteriaFromDate_; }
+  void setCriteria_FromDate(OleDate value) { criteriaFromDate_ = value; }
+  OleDate Criteria_ToDate() const { return criteriaToDate_; }
+  void setCriteria_ToDate(OleDate value) { criteriaToDate_ = value; }
+  std::int32_t Criteria_FinishedType() const { return criteriaFinishedType_; }
+  void setCriteria_FinishedType(std::int32_t value) { criteriaFinishedType_ = value; }
+  const std::string& Criteria_Author() const { return criteriaAuthor_; }
+  void setCriteria_Author(std::string_view value) { criteriaAuthor_ = value; }
+  const std::string& Criteria_Typist() const { return criteriaTypist_; }
+  void setCriteria_Typist(std::string_view value) { criteriaTypist_ = value; }
+  const std::string& Criteria_Priority() const { return criteriaPriority_; }
+  void setCriteria_Priority(std::string_view value) { criteriaPriority_ = value; }
+  std::int32_t Criteria_State() const { return criteriaState_; }
+  void setCriteria_State(std::int32_t value) { criteriaState_ = value; }
+
+  const std::string& NetDictationPath() const { return netDictationPath_; }
+  void setNetDictationPath(std::string_view value) { netDictationPath_ = value; }
+
+ private:
+  // Registers every listed person that has no dictation in the period.
+  void AddRestPersons(std::int32_t eEvaluationType, clsPersons& persons) const;
+
+  std::string title_;
+  std::string subTitle_;
+  std::string netDictationPath_;
+  OleDate criteriaFromDate_;
+  OleDate criteriaToDate_;
+  std::int32_t criteriaFinishedType_ = 0;
+  std::string criteriaAuthor_;
+  std::string criteriaTypist_;
+  std::string criteriaPriority_;
+  std::int32_t criteriaState_ = 0;
+  logs::clsLogFiles logFiles_;
+};
+
+}  // namespace ovr::evaluation

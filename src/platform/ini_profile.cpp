@@ -1,0 +1,142 @@
+// INI files through the classic profile interface.
+#include "platform/ini_profile.h"
+
+#include "platform/code_page.h"
+#include "platform/file_system.h"
+#include "platform/paths.h"
+#include "platform/places.h"
+#include "platform/text.h"
+
+#include <unicode/utf8.h>
+
+#include <optional>
+#include <vector>
+
+namespace ovr::platform {
+namespace {
+
+std::vector<std::string> ReadLines(const std::string& path, bool& exists) {
+  std::error_code error;
+  const auto bytes = ReadWholeFile(path, error);
+  exists = bytes.has_value();
+  std::vector<std::string> lines;
+  if (!bytes) return lines;
+  const std::string text = SystemCodePage().Decode(*bytes);
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string_view TrimWhite(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The section name of a header line, or no value for any other line.
+std::optional<std::string_view> SectionOf(std::string_view line) {
+  line = TrimWhite(line);
+  if (line.size() < 2 || line.front() != '[') return std::nullopt;
+  const auto close = line.find(']');
+  if (close == std::string_view::npos) return std::nullopt;
+  return TrimWhite(line.substr(1, close - 1));
+}
+
+// The key name of a key line, or no value.
+std::optional<std::string_view> KeyOf(std::string_view line) {
+  const std::string_view trimmed = TrimWhite(line);
+  if (trimmed.empty() || trimmed.front() == ';') return std::nullopt;
+  const auto equals = trimmed.find('=');
+  if (equals == std::string_view::npos) return std::nullopt;
+  return TrimWhite(trimmed.substr(0, equals));
+}
+
+}  // namespace
+
+std::string ProfilePath(std::string_view fileName) {
+  if (FindLastSeparator(fileName) != std::string_view::npos) return std::string(fileName);
+  return JoinPath(CurrentPlaces().windowsDirectory, fileName);
+}
+
+std::string GetProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
+                             std::string_view fileName, std::size_t bufferSize) {
+  bool exists = false;
+  const auto lines = ReadLines(ProfilePath(fileName), exists);
+  std::string value(defaultValue);
+  bool inSection = false;
+  for (const auto& line : lines) {
+    if (const auto name = SectionOf(line)) {
+      inSection = EqualsIgnoringCase(*name, section);
+      continue;
+    }
+    const auto name = KeyOf(line);
+    if (!inSection || !name || !EqualsIgnoringCase(*name, key)) continue;
+    std::string_view found = TrimWhite(std::string_view(line).substr(line.find('=') + 1));
+    if (found.size() >= 2 && (found.front() == '"' || found.front() == '\'') && found.back() == found.front()) {
+      found = found.substr(1, found.size() - 2);
+    }
+    value = std::string(found);
+    break;
+  }
+  if (bufferSize == 0) return {};
+  if (value.size() > bufferSize - 1) {
+    std::size_t length = bufferSize - 1;
+    while (length > 0 && U8_IS_TRAIL(static_cast<unsigned char>(value[length]))) --length;
+    value.resize(length);
+  }
+  return value;
+}
+
+bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
+                        std::string_view fileName) {
+  if (section.empty() || key.empty()) return false;
+  const std::string path = ProfilePath(fileName);
+  bool exists = false;
+  auto lines = ReadLines(path, exists);
+  const std::string entry = std::string(key) + "=" + std::string(value);
+
+  std::optional<std::size_t> sectionLine;
+  std::optional<std::size_t> lastEntryOfSection;
+  bool written = false;
+  for (std::size_t i = 0; i < lines.size() && !written; ++i) {
+    if (const auto name = SectionOf(lines[i])) {
+      if (sectionLine) break;  // the next section begins
+      if (EqualsIgnoringCase(*name, section)) {
+        sectionLine = i;
+        lastEntryOfSection = i;
+      }
+      continue;
+    }
+    if (!sectionLine) continue;
+    if (!TrimWhite(lines[i]).empty()) lastEntryOfSection = i;
+    const auto name = KeyOf(lines[i]);
+    if (name && EqualsIgnoringCase(*name, key)) {
+      lines[i] = entry;
+      written = true;
+    }
+  }
+  if (!written) {
+    if (lastEntryOfSection) {
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*lastEntryOfSection) + 1, entry);
+    } else {
+      if (!lines.empty() && !TrimWhite(lines.back()).empty()) lines.emplace_back();
+      lines.push_back("[" + std::string(section) + "]");
+      lines.push_back(entry);
+    }
+  }
+  std::string text;
+  for (const auto& line : lines) text += line + "\r\n";
+  std::error_code error;
+  return WriteFileAtomically(path, SystemCodePage().Encode(text), error);
+}
+
+bool FlushProfile(std::string_view) { return true; }
+
+}  // namespace ovr::platform

@@ -1,0 +1,116 @@
+// The period of a run, its title lines and the proposed report name.
+#include "plugin/evaluation_period.h"
+
+#include "env/language.h"
+#include "logs/dictation_enums.h"
+#include "platform/date_time_text.h"
+
+#include <cstdio>
+
+namespace ovr::plugin {
+namespace {
+
+using platform::OleDate;
+
+OleDate AtEndOfDay(const OleDate& day) {
+  const auto parts = day.Parts();
+  return OleDate::FromParts(parts.year, parts.month, parts.day, 23, 59, 59);
+}
+
+OleDate AtStartOfDay(const OleDate& day) {
+  const auto parts = day.Parts();
+  return OleDate::FromParts(parts.year, parts.month, parts.day);
+}
+
+std::string MonthLabel(std::int32_t year, std::int32_t month) {
+  return env::GetText(1050 + month - 1) + " " + std::to_string(year);
+}
+
+EvaluationPeriod DayRange(const OleDate& first, const OleDate& last) {
+  return FreePeriod(AtStartOfDay(first), last);
+}
+
+std::string CompactDate(const OleDate& value) {
+  if (!value.HasValue()) return {};
+  const auto parts = value.Parts();
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d%02d%02d", parts.year, parts.month, parts.day);
+  return text;
+}
+
+}  // namespace
+
+bool IsLeapYear(std::int32_t year) {
+  if (year == -1) year = OleDate::Now().Parts().year;
+  return platform::DaysInMonth(year, 2) == 29;
+}
+
+std::int32_t DaysInMonth(std::int32_t year, std::int32_t month) {
+  if (month == 2) return IsLeapYear(year) ? 29 : 28;
+  return platform::DaysInMonth(year, month);
+}
+
+EvaluationPeriod FreePeriod(const OleDate& start, const OleDate& end) {
+  EvaluationPeriod period;
+  period.start = start;
+  period.end = end.HasValue() ? AtEndOfDay(end) : end;
+  period.startLabel = platform::FormatLongDate(period.start);
+  period.endLabel = platform::FormatLongDate(period.end);
+  return period;
+}
+
+EvaluationPeriod MonthPeriod(std::int32_t startYear, std::int32_t startMonth, std::int32_t endYear,
+                             std::int32_t endMonth) {
+  EvaluationPeriod period;
+  period.start = OleDate::FromParts(startYear, startMonth, 1);
+  period.end = OleDate::FromParts(endYear, endMonth, DaysInMonth(endYear, endMonth), 23, 59, 59);
+  period.startLabel = MonthLabel(startYear, startMonth);
+  period.endLabel = MonthLabel(endYear, endMonth);
+  return period;
+}
+
+EvaluationPeriod YearPeriod(std::int32_t startYear, std::int32_t endYear) {
+  EvaluationPeriod period;
+  period.start = OleDate::FromParts(startYear, 1, 1);
+  period.end = OleDate::FromParts(endYear, 12, 31, 23, 59, 59);
+  period.startLabel = std::to_string(startYear);
+  period.endLabel = std::to_string(endYear);
+  return period;
+}
+
+EvaluationPeriod TodayPeriod(const OleDate& today) { return DayRange(today, today); }
+
+EvaluationPeriod YesterdayPeriod(const OleDate& today) {
+  const OleDate yesterday = today.AddDays(-1);
+  return DayRange(yesterday, yesterday);
+}
+
+EvaluationPeriod LastWeekPeriod(const OleDate& today) {
+  // The weekday of today counted from 1 on the regional first day of the week.
+  const int firstDay = platform::CurrentRegionalSettings().firstDayOfWeek;
+  const int weekday = (today.Parts().weekday - firstDay + 7) % 7 + 1;
+  const OleDate start = today.AddDays(-7).AddDays(-(weekday - 1));
+  return DayRange(start, start.AddDays(6));
+}
+
+std::string KindText(std::int32_t evaluationType) {
+  return env::GetText(evaluationType == logs::etByAuthor ? 1009 : 1008);
+}
+
+std::string BuildTitle(std::int32_t evaluationType, const OleDate& now) {
+  return env::GetText(1070, {KindText(evaluationType), platform::FormatShortDate(now) + " " + platform::FormatShortTime(now)});
+}
+
+std::string BuildSubTitle(const EvaluationPeriod& period) {
+  if (period.startLabel == period.endLabel) return env::GetText(1074) + ": " + period.startLabel;
+  return env::GetText(1075) + ": " + period.startLabel + " - " + period.endLabel;
+}
+
+std::string DefaultOutputName(std::int32_t evaluationType, const OleDate& start, const OleDate& end) {
+  const std::string prefix = evaluationType == logs::etByAuthor ? "EvalSB_" : "EvalSK_";
+  const std::string first = CompactDate(start);
+  const std::string last = CompactDate(end);
+  return first == last ? prefix + first : prefix + first + "_" + last;
+}
+
+}  // namespace ovr::plugin

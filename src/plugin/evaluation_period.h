@@ -1,0 +1,54 @@
+// The period of a run as the control's period modes choose it (free days, months, years, or
+// the quick choices), the report's title lines, and the proposed report name.
+#pragma once
+
+#include "platform/ole_date.h"
+
+#include <cstdint>
+#include <string>
+
+namespace ovr::plugin {
+
+struct EvaluationPeriod {
+  platform::OleDate start;
+  platform::OleDate end;
+  std::string startLabel;  // as the subtitle names the start
+  std::string endLabel;
+};
+
+// Year -1 means the current year.
+bool IsLeapYear(std::int32_t year);
+// 0 for a month outside 1 to 12.
+std::int32_t DaysInMonth(std::int32_t year, std::int32_t month);
+
+// From the start to the end day at 23:59:59; labels in the long date format.
+EvaluationPeriod FreePeriod(const platform::OleDate& start, const platform::OleDate& end);
+// From day 1 of the start month at 00:00:00 to the last day of the end month at 23:59:59;
+// labels are the month's name (texts 1050 to 1061), a blank and the year.
+EvaluationPeriod MonthPeriod(std::int32_t startYear, std::int32_t startMonth, std::int32_t endYear,
+                             std::int32_t endMonth);
+// From 1 January of the start year to 31 December of the end year, 23:59:59.
+EvaluationPeriod YearPeriod(std::int32_t startYear, std::int32_t endYear);
+
+// The quick choices, from a given day: that day; the day before; the whole previous calendar
+// week as the regional first day of the week defines it.
+EvaluationPeriod TodayPeriod(const platform::OleDate& today);
+EvaluationPeriod YesterdayPeriod(const platform::OleDate& today);
+EvaluationPeriod LastWeekPeriod(const platform::OleDate& today);
+
+// Text 1008 (by typist) or 1009 (by author).
+std::string KindText(std::int32_t evaluationType);
+
+// Text 1070 with the kind text and the moment in short date and short time.
+std::string BuildTitle(std::int32_t evaluationType, const platform::OleDate& now);
+
+// Text 1074 + ": " + the label when both labels are equal; else text 1075 + ": " + start
+// label + " - " + end label.
+std::string BuildSubTitle(const EvaluationPeriod& period);
+
+// "EvalSB_" (by author) or "EvalSK_" + yyyymmdd of the start, and "_" + that of the end when
+// it differs.
+std::string DefaultOutputName(std::int32_t evaluationType, const platform::OleDate& start,
+                              const platform::OleDate& end);
+
+}  // namespace ovr::plugin

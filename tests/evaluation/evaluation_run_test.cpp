@@ -1,0 +1,210 @@
+// The evaluation run over fixture trees: output names, progress, listed persons, whole
+// reports compared with golden files, and a failed write that keeps the old report.
+#include "env/language.h"
+#include "evaluation/clsEvaluation.h"
+#include "evaluation_test_support.h"
+#include "logs/log_fixtures.h"
+#include "support/recording_message_box.h"
+#include "support/scoped_settings.h"
+#include "support/temp_dir.h"
+#include "support/test_host.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace ovr::evaluation {
+namespace {
+
+using logs::fixtures::Event;
+using logs::fixtures::Lines;
+using platform::OleDate;
+
+class EvaluationRun : public ::testing::Test {
+ protected:
+  EvaluationRun() {
+    env::Startup().WithCirculate = false;
+    env::SetLanguage(7, 0);
+  }
+
+  // The tree of the golden reports: four dictations on two days, lists of authors and typists.
+  void BuildTree() {
+    const std::string day9 = "tree/_Log/2026/05/09/";
+    const std::string day10 = "tree/_Log/2026/05/10/";
+    const std::string d1 = Lines({Event("09-05-2026", "08$00$00", "0"), Event("d", "t", "401", "2048000"),
+                                  Event("09-05-2026", "09$00$00", "501"), Event("09-05-2026", "10$00$00", "999")});
+    dir.WriteFile(day9 + "D1@@3$Meier@@16$Anna@@6$03$25@@5$HOCH@@17$9.log", d1);
+    dir.WriteFile(day9 + "D1@@3$Meier@@16$Anna@@6$03$25@@5$HOCH@@17$9.erl", d1);
+    dir.WriteFile(day9 + "D2@@3$meier @@16$Bea@@6$10$00@@5$@@17$5.log", Lines({Event("09-05-2026", "11$00$00", "501")}));
+    dir.WriteFile(day9 + "D3@@3$Zorn@@16$Anna@@6$00$30@@5$EILT@@17$2.log", Lines({Event("09-05-2026", "12$00$00", "0")}));
+    dir.WriteFile(day10 + "D4@@3$Becker@@16$Bea@@6$59$59@@5$2@@17$9.log",
+                  Lines({Event("d", "t", "401", "1024000"), Event("10-05-2026", "09$00$00", "501"),
+                         Event("10-05-2026", "10$00$00", "999")}));
+    dir.WriteFile("tree/_OVData/ovAuthorList.ov", "Meier\r\nWagner");
+    dir.WriteFile("tree/_OVData/ovTypistList.ov", "Anna\r\nBea\r\nCarla");
+  }
+
+  clsEvaluation Run() const {
+    clsEvaluation run;
+    run.setTitle("Titel");
+    run.setSubTitle("Zeitraum von - bis: 09.05.2026 - 10.05.2026");
+    run.setNetDictationPath(dir / "tree/");
+    return run;
+  }
+
+  std::string LogRoot() const { return dir / "tree/_Log/"; }
+
+  testing::ScopedStartupValues startup;
+  ovr::testing::TempDir dir;
+  ovr::testing::ScopedTestHost host;
+  ovr::testing::ScopedRecordingMessageBox box;
+  ovr::testing::ScopedRegionalSettings german{platform::RegionalSettings::GermanGermany()};
+  const OleDate from = OleDate::FromParts(2026, 5, 9);
+  const OleDate to = OleDate::FromParts(2026, 5, 10, 23, 59, 59);
+};
+
+TEST_F(EvaluationRun, WritesTheReportsOfWholeRuns) {
+  BuildTree();
+  struct Case {
+    std::int32_t type;
+    const char* name;
+    const char* golden;
+  } cases[] = {
+      {logs::etByAuthor, "EvalSB_20260509_20260510", "run_by_author.xml"},
+      {logs::etByTypist, "EvalSK_20260509_20260510", "run_by_typist.xml"},
+  };
+  dir.MakeDirectories("out");
+  for (const auto& c : cases) {
+    auto run = Run();
+    EXPECT_TRUE(run.DoEvaluation(c.type, from, to, LogRoot(), dir / (std::string("out/") + c.name + ".xml")));
+    EXPECT_TRUE(testing::MatchesGolden(c.golden, ovr::testing::ReadFile(dir / (std::string("out/") + c.name + ".xml"))));
+    EXPECT_TRUE(ovr::testing::PathExists(dir / (std::string("out/") + c.name + ".xsl")));
+  }
+  EXPECT_TRUE(box->shown().empty());
+}
+
+TEST_F(EvaluationRun, NeedsAnOutputDirectoryAndSaysNothingWithoutOne) {
+  BuildTree();
+  for (const std::string& output : {std::string("report.xml"), std::string("/r.xml"), std::string("ab/r.xml"),
+                                    dir / "missing/r.xml", std::string("C:\\out\\r.xml")}) {
+    host->clear();
+    EXPECT_FALSE(Run().DoEvaluation(logs::etByAuthor, from, to, LogRoot(), output)) << output;
+    EXPECT_TRUE(host->actions().empty()) << output;
+  }
+}
+
+TEST_F(EvaluationRun, NamesTheStylesheetAfterTheReport) {
+  BuildTree();
+  dir.MakeDirectories("out");
+  struct Case {
+    const char* output;
+    const char* xml;
+    const char* xsl;
+    const char* href;
+  } cases[] = {
+      {"out/week.final.xml", "out/week.final.xml", "out/week.final.xsl", "week.final.xsl"},
+      {"out/week", "out/week", "out/week.xsl", "week.xsl"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(Run().DoEvaluation(logs::etByAuthor, from, to, LogRoot(), dir / c.output));
+    const std::string xml = ovr::testing::ReadFile(dir / c.xml);
+    EXPECT_NE(xml.find(std::string("href=\"") + c.href + "\""), std::string::npos) << c.output;
+    EXPECT_TRUE(ovr::testing::PathExists(dir / c.xsl)) << c.output;
+  }
+}
+
+TEST_F(EvaluationRun, ListsKnownPersonsWithoutDictationsAndAnswersFalse) {
+  dir.MakeDirectories("tree/_Log");
+  dir.WriteFile("tree/_OVData/ovTypistList.ov", "Carla\r\nanna\r\n Anna \r\n\r\nBea");
+  dir.MakeDirectories("out");
+  EXPECT_FALSE(Run().DoEvaluation(logs::etByTypist, from, to, LogRoot(), dir / "out/r.xml"));
+  const std::string xml = ovr::testing::ReadFile(dir / "out/r.xml");
+  std::size_t rows = 0;
+  for (std::size_t at = xml.find("<row typ=\"data\">"); at != std::string::npos; at = xml.find("<row typ=\"data\">", at + 1)) ++rows;
+  EXPECT_EQ(rows, 3u);  // Carla, anna once, Bea; the blank name is refused
+  for (const char* name : {"<description>Carla</description>", "<description>anna</description>",
+                           "<description>Bea</description>", "<description>3</description>"}) {
+    EXPECT_NE(xml.find(name), std::string::npos) << name;
+  }
+  EXPECT_EQ(xml.find("<total>"), xml.find("<total>0</total>"));
+}
+
+TEST_F(EvaluationRun, TellsTheHostItsProgressInOrder) {
+  dir.WriteFile("tree/_Log/2026/05/09/a@@3$A.log", "");
+  dir.WriteFile("tree/_Log/2026/05/09/b@@3$B.log", "");
+  dir.MakeDirectories("out");
+  EXPECT_TRUE(Run().DoEvaluation(logs::etByAuthor, from, to, LogRoot(), dir / "out/r.xml"));
+  const std::vector<std::string> expected = {
+      "Create XML-File...",
+      "Search Log-Files: " + LogRoot() + "2026/05/09/",
+      "Search Log-Files: " + LogRoot() + "2026/05/10/",
+      "Create Output Data...",
+      "Progress Logfile 1/2",
+      "Progress Logfile 2/2",
+      "Add rest...",
+      "Sorting...",
+      "Create Data Rows...",
+      "Write XML-File...",
+  };
+  EXPECT_EQ(host->ProgressTexts(), expected);
+}
+
+TEST_F(EvaluationRun, ReplacesAnOldReportAndStylesheet) {
+  BuildTree();
+  dir.WriteFile("out/r.xml", "old report");
+  dir.WriteFile("out/r.xsl", "old stylesheet");
+  EXPECT_TRUE(Run().DoEvaluation(logs::etByAuthor, from, to, LogRoot(), dir / "out/r.xml"));
+  EXPECT_EQ(ovr::testing::ReadFile(dir / "out/r.xml").rfind("<?xml", 0), 0u);
+  EXPECT_EQ(ovr::testing::ReadFile(dir / "out/r.xsl").rfind("<?xml", 0), 0u);
+}
+
+TEST_F(EvaluationRun, AFailedWriteKeepsTheOldReportWhole) {
+  BuildTree();
+  std::string many;
+  for (int i = 0; i < 400; ++i) many += "Person" + std::to_string(i) + "\r\n";
+  dir.WriteFile("tree/_OVData/ovAuthorList.ov", many);
+  dir.WriteFile("out/r.xml", "the last report");
+  // A file size limit between the stylesheet's size and the report's makes the report's
+  // write fail the way a full disk would.
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  ::getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit limited = previous;
+  limited.rlim_cur = 16 * 1024;
+  ::setrlimit(RLIMIT_FSIZE, &limited);
+  EXPECT_THROW(Run().DoEvaluation(logs::etByAuthor, from, to, LogRoot(), dir / "out/r.xml"), ReportWriteError);
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(ovr::testing::ReadFile(dir / "out/r.xml"), "the last report");
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir / "out")) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"r.xml", "r.xsl"}));
+}
+
+TEST_F(EvaluationRun, FailsToTheCallerWithoutAHost) {
+  BuildTree();
+  dir.MakeDirectories("out");
+  env::Startup().plugIn = nullptr;
+  EXPECT_THROW(Run().DoEvaluation(logs::etByAuthor, from, to, LogRoot(), dir / "out/r.xml"), std::runtime_error);
+}
+
+TEST_F(EvaluationRun, KeepsTheCriteriaItIsGiven) {
+  clsEvaluation run;
+  EXPECT_FALSE(run.Criteria_FromDate().HasValue());
+  EXPECT_EQ(run.Criteria_FinishedType(), 0);
+  run.setCriteria_FromDate(from);
+  run.setCriteria_FinishedType(logs::dftFinished);
+  run.setCriteria_Author("Meier");
+  run.setCriteria_State(9);
+  EXPECT_EQ(run.Criteria_FromDate(), from);
+  EXPECT_EQ(run.Criteria_FinishedType(), logs::dftFinished);
+  EXPECT_EQ(run.Criteria_Author(), "Meier");
+  EXPECT_EQ(run.Criteria_State(), 9);
+}
+
+}  // namespace
+}  // namespace ovr::evaluation
