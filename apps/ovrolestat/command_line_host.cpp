@@ -2,13 +2,11 @@
 #include "command_line_host.h"
 
 #include "env/diagnostics.h"
-#include "env/version.h"
 #include "ovpi/action_names.h"
 #include "platform/ole_date.h"
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <iostream>
 
 namespace ovr::cli {
@@ -76,12 +74,6 @@ void CommandLineHost::WriteTrace(std::string_view text, const std::shared_ptr<ov
 
 void CommandLineHost::PlugInControlFailed(std::string_view plugInName) {
   WriteTrace("control of " + std::string(plugInName) + " failed", nullptr);
-}
-
-std::string CommandLinePlugIn::PlugInVersion() {
-  char version[32];
-  std::snprintf(version, sizeof version, "%d.%02d.%04d", env::kVersionMajor, env::kVersionMinor, env::kVersionRevision);
-  return version;
 }
 
 }  // namespace ovr::cli

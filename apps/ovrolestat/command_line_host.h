@@ -52,27 +52,4 @@ class CommandLineHost : public ovpi::cApplication,
   std::shared_ptr<ovpi::EventSource> events_ = std::make_shared<ovpi::EventSource>();
 };
 
-// The plug-in reference of a host without a connector: it only knows its application.
-class CommandLinePlugIn : public ovpi::IPlugin {
- public:
-  void ApplicationStart(const std::shared_ptr<ovpi::cApplication>& application) override { application_ = application; }
-  std::shared_ptr<ovpi::cApplication> Application() override { return application_; }
-  void setPlugInDescription(std::string_view description) override { description_ = description; }
-  std::string PlugInName() override { return "OVRoleStat"; }
-  std::string PlugInVersion() override;
-  std::string PlugInDescription() override { return description_; }
-  std::string PlugInControlContainerName() override { return {}; }
-  void setPlugInControlContainerName(std::string_view) override {}
-  std::string PlugInControlName() override { return {}; }
-  void setPlugInControlName(std::string_view) override {}
-  std::int32_t PlugInControlReferenceNumber() override { return 0; }
-  void setPlugInControlReferenceNumber(std::int32_t) override {}
-  std::int32_t PlugInControlTabNumber() override { return 0; }
-  void setPlugInControlTabNumber(std::int32_t) override {}
-
- private:
-  std::shared_ptr<ovpi::cApplication> application_;
-  std::string description_;
-};
-
 }  // namespace ovr::cli

@@ -17,6 +17,7 @@
 #include "platform/report_renderer.h"
 #include "platform/report_rows.h"
 #include "platform/text.h"
+#include "plugin/application_only_plugin.h"
 #include "plugin/progress.h"
 #include "report_table.h"
 
@@ -75,7 +76,7 @@ std::shared_ptr<CommandLineHost> StartUp(const EvaluateOptions& o, const std::st
   auto host = std::make_shared<CommandLineHost>(answers, !o.quiet, o.trace);
   if (host->TraceFailed()) throw CLI::ValidationError("--trace", "cannot open \"" + o.trace + "\" for appending");
 
-  auto plugIn = std::make_shared<CommandLinePlugIn>();
+  auto plugIn = std::make_shared<plugin::ApplicationOnlyPlugIn>();
   plugIn->ApplicationStart(host);
   auto& startup = env::Startup();
   startup.plugIn = plugIn;

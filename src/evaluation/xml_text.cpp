@@ -1,7 +1,7 @@
 // The pieces of report text.
 #include "evaluation/xml_text.h"
 
-#include <unicode/utf8.h>
+#include "platform/text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -35,18 +35,13 @@ void AddXMLLine(std::string& buffer, std::string_view line) {
 std::string ConvertToXMLText(std::string_view text) {
   std::string escaped;
   escaped.reserve(text.size() * 5);
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  const auto length = static_cast<std::int32_t>(text.size());
-  std::int32_t offset = 0;
-  while (offset < length) {
-    UChar32 c;
-    U8_NEXT(bytes, offset, length, c);
+  platform::ForEachCodePoint(text, [&](std::int32_t c, std::string_view) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
       escaped.push_back(static_cast<char>(c));
-      continue;
+    } else {
+      escaped.append("&#").append(std::to_string(AllowedInXml(c) ? c : '?')).push_back(';');
     }
-    escaped.append("&#").append(std::to_string(AllowedInXml(c) ? c : '?')).push_back(';');
-  }
+  });
   return escaped;
 }
 

@@ -4,7 +4,6 @@
 #include "platform/text.h"
 
 #include <unicode/ucnv.h>
-#include <unicode/utf8.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -80,20 +79,11 @@ bool CodePage::TryEncode(char32_t codePoint, unsigned char& byte) const {
 std::string CodePage::Encode(std::string_view text) const {
   std::string bytes;
   bytes.reserve(text.size());
-  const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
-  const auto length = static_cast<std::int32_t>(text.size());
-  std::int32_t offset = 0;
-  while (offset < length) {
-    if (data[offset] < 0x80) {
-      bytes.push_back(static_cast<char>(data[offset++]));
-      continue;
-    }
-    UChar32 c;
-    U8_NEXT(data, offset, length, c);
+  ForEachCodePoint(text, [&](std::int32_t c, std::string_view) {
     unsigned char byte = '?';
     if (c < 0 || !TryEncode(static_cast<char32_t>(c), byte)) byte = '?';
     bytes.push_back(static_cast<char>(byte));
-  }
+  });
   return bytes;
 }
 

@@ -12,28 +12,14 @@ namespace ovr::platform {
 
 std::size_t CodePointCount(std::string_view text) {
   std::size_t count = 0;
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  const auto length = static_cast<std::int32_t>(text.size());
-  std::int32_t offset = 0;
-  while (offset < length) {
-    UChar32 c;
-    U8_NEXT(bytes, offset, length, c);
-    (void)c;
-    ++count;
-  }
+  ForEachCodePoint(text, [&](std::int32_t, std::string_view) { ++count; });
   return count;
 }
 
 bool IsValidUtf8(std::string_view bytes) {
-  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  const auto length = static_cast<std::int32_t>(bytes.size());
-  std::int32_t offset = 0;
-  while (offset < length) {
-    UChar32 c;
-    U8_NEXT(data, offset, length, c);
-    if (c < 0) return false;
-  }
-  return true;
+  bool valid = true;
+  ForEachCodePoint(bytes, [&](std::int32_t c, std::string_view) { valid = valid && c >= 0; });
+  return valid;
 }
 
 void AppendUtf8(std::string& out, char32_t codePoint) {
@@ -59,23 +45,15 @@ std::string_view TrimBlanks(std::string_view text) {
 std::string ToUpper(std::string_view text) {
   std::string upper;
   upper.reserve(text.size());
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  const auto length = static_cast<std::int32_t>(text.size());
-  std::int32_t offset = 0;
-  while (offset < length) {
-    const std::int32_t start = offset;
-    UChar32 c;
-    U8_NEXT(bytes, offset, length, c);
+  ForEachCodePoint(text, [&](std::int32_t c, std::string_view bytes) {
     if (c < 0) {
-      upper.append(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(offset - start)));
-      continue;
-    }
-    if (c < 0x80) {
+      upper.append(bytes);
+    } else if (c < 0x80) {
       upper.push_back(static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c));
-      continue;
+    } else {
+      AppendUtf8(upper, static_cast<char32_t>(u_toupper(c)));
     }
-    AppendUtf8(upper, static_cast<char32_t>(u_toupper(c)));
-  }
+  });
   return upper;
 }
 

@@ -2,6 +2,8 @@
 // Unicode simple upper-casing and the "leading number" reading of a text.
 #pragma once
 
+#include <unicode/utf8.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -10,7 +12,22 @@
 
 namespace ovr::platform {
 
-// Number of code points in a UTF-8 text; an invalid byte counts as one.
+// Calls visit(codePoint, bytes) for every character of a UTF-8 text, in order. A broken
+// sequence comes as code point -1 with the bytes it spans.
+template <typename Visit>
+void ForEachCodePoint(std::string_view text, Visit&& visit) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  const auto length = static_cast<std::int32_t>(text.size());
+  std::int32_t offset = 0;
+  while (offset < length) {
+    const std::int32_t start = offset;
+    UChar32 c;
+    U8_NEXT(bytes, offset, length, c);
+    visit(static_cast<std::int32_t>(c), text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(offset - start)));
+  }
+}
+
+// Number of code points in a UTF-8 text; a broken sequence counts as one.
 std::size_t CodePointCount(std::string_view text);
 
 // True when the bytes form valid UTF-8.

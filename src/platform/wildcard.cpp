@@ -3,8 +3,6 @@
 
 #include "platform/text.h"
 
-#include <unicode/utf8.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -13,21 +11,15 @@ namespace {
 
 std::vector<std::int32_t> CodePoints(std::string_view text) {
   std::vector<std::int32_t> points;
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  const auto length = static_cast<std::int32_t>(text.size());
-  std::int32_t offset = 0;
-  while (offset < length) {
-    const std::int32_t start = offset;
-    UChar32 c;
-    U8_NEXT(bytes, offset, length, c);
+  ForEachCodePoint(text, [&](std::int32_t c, std::string_view bytes) {
     if (c >= 0) {
       points.push_back(c);
-      continue;
+      return;
     }
-    // Each invalid byte stands for itself, outside the range of code points. U8_NEXT may have
-    // taken several bytes of a broken sequence at once; none of them may be lost.
-    for (std::int32_t i = start; i < offset; ++i) points.push_back(0x110000 + bytes[i]);
-  }
+    // Each byte of a broken sequence stands for itself, outside the range of code points;
+    // none of them may be lost.
+    for (const char byte : bytes) points.push_back(0x110000 + static_cast<std::uint8_t>(byte));
+  });
   return points;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ovpi/interfaces.h"
+#include "plugin/application_only_plugin.h"
 
 #include <map>
 #include <memory>
@@ -57,30 +58,6 @@ class TestHost : public ovpi::cApplication,
   std::shared_ptr<ovpi::EventSource> events_ = std::make_shared<ovpi::EventSource>();
 };
 
-// A plug-in reference that only knows its application: what progress and the log search
-// need of the plug-in when no connector is involved.
-class TestPlugIn : public ovpi::IPlugin {
- public:
-  void ApplicationStart(const std::shared_ptr<ovpi::cApplication>& application) override { application_ = application; }
-  std::shared_ptr<ovpi::cApplication> Application() override { return application_; }
-  void setPlugInDescription(std::string_view description) override { description_ = description; }
-  std::string PlugInName() override { return "TestPlugIn"; }
-  std::string PlugInVersion() override { return "1.00.0000"; }
-  std::string PlugInDescription() override { return description_; }
-  std::string PlugInControlContainerName() override { return {}; }
-  void setPlugInControlContainerName(std::string_view) override {}
-  std::string PlugInControlName() override { return {}; }
-  void setPlugInControlName(std::string_view) override {}
-  std::int32_t PlugInControlReferenceNumber() override { return 0; }
-  void setPlugInControlReferenceNumber(std::int32_t) override {}
-  std::int32_t PlugInControlTabNumber() override { return 0; }
-  void setPlugInControlTabNumber(std::int32_t) override {}
-
- private:
-  std::shared_ptr<ovpi::cApplication> application_;
-  std::string description_;
-};
-
 // A test host with a plug-in reference installed as the process's plug-in for the life of
 // the object; the previous reference is put back afterwards.
 class ScopedTestHost {
@@ -89,11 +66,11 @@ class ScopedTestHost {
   ~ScopedTestHost();
   TestHost& host() { return *host_; }
   TestHost* operator->() { return host_.get(); }
-  const std::shared_ptr<TestPlugIn>& plugIn() const { return plugIn_; }
+  const std::shared_ptr<plugin::ApplicationOnlyPlugIn>& plugIn() const { return plugIn_; }
 
  private:
   std::shared_ptr<TestHost> host_ = std::make_shared<TestHost>();
-  std::shared_ptr<TestPlugIn> plugIn_ = std::make_shared<TestPlugIn>();
+  std::shared_ptr<plugin::ApplicationOnlyPlugIn> plugIn_ = std::make_shared<plugin::ApplicationOnlyPlugIn>();
   std::shared_ptr<ovpi::icPlugin> previous_;
 };
 

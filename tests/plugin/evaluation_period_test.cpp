@@ -1,0 +1,99 @@
+// The period of a run, its title lines and the proposed report name.
+#include "env/language.h"
+#include "logs/dictation_enums.h"
+#include "plugin/evaluation_period.h"
+#include "support/scoped_settings.h"
+
+#include <gtest/gtest.h>
+
+namespace ovr::plugin {
+namespace {
+
+using platform::OleDate;
+
+class EvaluationPeriodTest : public ::testing::Test {
+ protected:
+  EvaluationPeriodTest() { env::SetLanguage(7, 0); }
+  ~EvaluationPeriodTest() override { env::SetLanguage(0, 0); }
+  testing::ScopedRegionalSettings german{platform::RegionalSettings::GermanGermany()};
+};
+
+TEST_F(EvaluationPeriodTest, KnowsLeapYearsAndMonthLengths) {
+  EXPECT_TRUE(IsLeapYear(2024));
+  EXPECT_FALSE(IsLeapYear(2026));
+  EXPECT_FALSE(IsLeapYear(1900));
+  EXPECT_TRUE(IsLeapYear(2000));
+  EXPECT_EQ(IsLeapYear(-1), IsLeapYear(OleDate::Now().Parts().year));
+  struct Case {
+    std::int32_t year, month, days;
+  } cases[] = {{2024, 2, 29}, {2026, 2, 28}, {2026, 1, 31}, {2026, 4, 30}, {2026, 12, 31}, {2026, 0, 0}, {2026, 13, 0}};
+  for (const auto& c : cases) EXPECT_EQ(DaysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
+}
+
+TEST_F(EvaluationPeriodTest, WorksOutPeriodsAndTheirLabels) {
+  const auto free = FreePeriod(OleDate::FromParts(2026, 12, 5, 8, 30, 0), OleDate::FromParts(2026, 12, 5, 9, 0, 0));
+  EXPECT_EQ(free.start, OleDate::FromParts(2026, 12, 5, 8, 30, 0));
+  EXPECT_EQ(free.end, OleDate::FromParts(2026, 12, 5, 23, 59, 59));
+  EXPECT_EQ(free.startLabel, "Samstag, 5. Dezember 2026");
+  EXPECT_EQ(BuildSubTitle(free), "Zeitraum: Samstag, 5. Dezember 2026");
+
+  const auto months = MonthPeriod(2024, 1, 2024, 2);
+  EXPECT_EQ(months.start, OleDate::FromParts(2024, 1, 1));
+  EXPECT_EQ(months.end, OleDate::FromParts(2024, 2, 29, 23, 59, 59));
+  EXPECT_EQ(BuildSubTitle(months), "Zeitraum von - bis: Januar 2024 - Februar 2024");
+
+  const auto years = YearPeriod(2025, 2026);
+  EXPECT_EQ(years.start, OleDate::FromParts(2025, 1, 1));
+  EXPECT_EQ(years.end, OleDate::FromParts(2026, 12, 31, 23, 59, 59));
+  EXPECT_EQ(BuildSubTitle(YearPeriod(2026, 2026)), "Zeitraum: 2026");
+
+  // A start month after the end month gives an inverted period, for the run to refuse.
+  const auto inverted = MonthPeriod(2026, 5, 2026, 3);
+  EXPECT_LT(inverted.end, inverted.start);
+}
+
+TEST_F(EvaluationPeriodTest, QuickChoicesCoverWholeDaysAndThePreviousWeek) {
+  struct Case {
+    OleDate today;
+    int firstDayOfWeek;
+    OleDate lastWeekStart;
+  } cases[] = {
+      {OleDate::FromParts(2026, 12, 7), 1, OleDate::FromParts(2026, 11, 30)},   // Monday, weeks from Monday
+      {OleDate::FromParts(2026, 12, 13), 1, OleDate::FromParts(2026, 11, 30)},  // Sunday, weeks from Monday
+      {OleDate::FromParts(2026, 12, 13), 0, OleDate::FromParts(2026, 12, 6)},   // Sunday, weeks from Sunday
+      {OleDate::FromParts(2026, 1, 1), 1, OleDate::FromParts(2025, 12, 22)},
+  };
+  for (const auto& c : cases) {
+    platform::RegionalSettings settings = platform::RegionalSettings::GermanGermany();
+    settings.firstDayOfWeek = c.firstDayOfWeek;
+    testing::ScopedRegionalSettings scoped(settings);
+    const auto week = LastWeekPeriod(c.today);
+    EXPECT_EQ(week.start, c.lastWeekStart) << c.today.Days();
+    const auto sunday = c.lastWeekStart.AddDays(6).Parts();
+    EXPECT_EQ(week.end, OleDate::FromParts(sunday.year, sunday.month, sunday.day, 23, 59, 59));
+  }
+  const OleDate newYear = OleDate::FromParts(2026, 1, 1, 15, 0, 0);
+  EXPECT_EQ(TodayPeriod(newYear).start, OleDate::FromParts(2026, 1, 1));
+  EXPECT_EQ(TodayPeriod(newYear).end, OleDate::FromParts(2026, 1, 1, 23, 59, 59));
+  EXPECT_EQ(YesterdayPeriod(newYear).start, OleDate::FromParts(2025, 12, 31));
+  EXPECT_EQ(YesterdayPeriod(newYear).end, OleDate::FromParts(2025, 12, 31, 23, 59, 59));
+}
+
+TEST_F(EvaluationPeriodTest, BuildsTitleAndProposedName) {
+  const OleDate now = OleDate::FromParts(2026, 12, 13, 9, 5, 0);
+  EXPECT_EQ(BuildTitle(logs::etByAuthor, now), "Diktatauswertung pro Sachbearbeiter (SB) (erstellt am 13.12.2026 09:05)");
+  EXPECT_EQ(BuildTitle(logs::etByTypist, now), "Diktatauswertung pro Schreibkraft (SK) (erstellt am 13.12.2026 09:05)");
+  struct Case {
+    std::int32_t type;
+    OleDate start, end;
+    const char* name;
+  } cases[] = {
+      {logs::etByAuthor, OleDate::FromParts(2024, 1, 1), OleDate::FromParts(2024, 1, 31, 23, 59, 59), "EvalSB_20240101_20240131"},
+      {logs::etByTypist, OleDate::FromParts(2026, 12, 5, 8, 0, 0), OleDate::FromParts(2026, 12, 5, 23, 59, 59), "EvalSK_20261205"},
+      {logs::etByAll, OleDate::FromParts(2026, 1, 1), OleDate::FromParts(2026, 12, 31), "EvalSK_20260101_20261231"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DefaultOutputName(c.type, c.start, c.end), c.name);
+}
+
+}  // namespace
+}  // namespace ovr::plugin
