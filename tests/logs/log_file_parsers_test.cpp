@@ -214,12 +214,17 @@ TEST_F(LogFileParsers, AddTakesOnlyLogWorkAndErlFiles) {
   EXPECT_EQ(files.Count(), 1);
 }
 
-TEST_F(LogFileParsers, ANameOutsideUtf8IsReadInTheCodePage) {
+TEST_F(LogFileParsers, NamesAreReadAsUtf8OrElseInTheCodePage) {
   clsLogFiles files;
   const auto r = files.Add(dir.WriteFile("x@@3$M\xFCller@@16$\x8Aimek.log", ""));
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->DictationAuthor(), "M\xC3\xBCller");
   EXPECT_EQ(r->DictationTypist(), "\xC5\xA0imek.wav");
+  // A UTF-8 name with characters the code page cannot hold keeps them.
+  const auto polish = files.Add(dir.WriteFile("y@@3$\xC5\x81ukasz@@16$\xE7\x8E\x8B.log", ""));
+  ASSERT_NE(polish, nullptr);
+  EXPECT_EQ(polish->DictationAuthor(), "\xC5\x81ukasz");
+  EXPECT_EQ(polish->DictationTypist(), "\xE7\x8E\x8B.wav");
 }
 
 }  // namespace
