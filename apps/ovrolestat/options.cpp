@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
+#include <iterator>
 #include <regex>
 
 namespace ovr::cli {
@@ -93,12 +95,11 @@ CLI::App* AddEvaluateCommand(CLI::App& app, EvaluateOptions& o) {
   evaluate->add_flag("--html", o.html, "Also write NAME.html, rendered");
   evaluate->add_flag("--yes", o.yes, "Replace an existing report without asking");
   evaluate->add_flag("--quiet", o.quiet, "No progress, no table");
-  evaluate->callback([evaluate, periods] {
+  evaluate->callback([periods] {
     const bool anyPeriod = std::any_of(std::begin(periods), std::end(periods), [](CLI::Option* option) { return option->count() > 0; });
     if (!anyPeriod) {
       throw CLI::RequiredError("a period: --from/--to, --months, --years, --today, --yesterday or --last-week");
     }
-    (void)evaluate;
   });
   return evaluate;
 }
