@@ -58,16 +58,7 @@ std::string ReadINIValue(std::string_view section, std::string_view key, std::st
   if (!bytes) return std::string(defaultValue);
   const std::string text = platform::SystemCodePage().Decode(*bytes);
 
-  // The file's lines, without their ends.
-  std::vector<std::string_view> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string_view line = std::string_view(text).substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    start = end + 1;
-  }
+  const auto lines = platform::SplitLines(text);
 
   const std::string header = "[" + platform::ToUpper(section) + "]";
   const std::string wantedKey = platform::ToUpper(key);

@@ -1,7 +1,6 @@
 // The XSL stylesheet of a report.
 #include "evaluation/xsl_stylesheet.h"
 
-#include "env/file_helpers.h"
 #include "env/language.h"
 #include "evaluation/report_columns.h"
 #include "evaluation/xml_text.h"
@@ -84,8 +83,7 @@ bool WriteXSLFile(std::int32_t evaluationType, std::string_view fileName) {
     platform::RemoveFile(fileName, error);
     return false;
   }
-  return platform::WriteFileAtomically(fileName, platform::SystemCodePage().Encode(text), error) &&
-         env::FileExists(fileName);
+  return platform::WriteFileAtomically(fileName, platform::SystemCodePage().Encode(text), error);
 }
 
 }  // namespace ovr::evaluation

@@ -15,47 +15,32 @@
 namespace ovr::platform {
 namespace {
 
-std::vector<std::string> ReadLines(const std::string& path, bool& exists) {
+std::vector<std::string> ReadLines(const std::string& path) {
   std::error_code error;
   const auto bytes = ReadWholeFile(path, error);
-  exists = bytes.has_value();
   std::vector<std::string> lines;
   if (!bytes) return lines;
   const std::string text = SystemCodePage().Decode(*bytes);
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
-  }
+  for (const auto line : SplitLines(text)) lines.emplace_back(line);
   return lines;
-}
-
-std::string_view TrimWhite(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 // The section name of a header line, or no value for any other line.
 std::optional<std::string_view> SectionOf(std::string_view line) {
-  line = TrimWhite(line);
+  line = TrimWhitespace(line);
   if (line.size() < 2 || line.front() != '[') return std::nullopt;
   const auto close = line.find(']');
   if (close == std::string_view::npos) return std::nullopt;
-  return TrimWhite(line.substr(1, close - 1));
+  return TrimWhitespace(line.substr(1, close - 1));
 }
 
 // The key name of a key line, or no value.
 std::optional<std::string_view> KeyOf(std::string_view line) {
-  const std::string_view trimmed = TrimWhite(line);
+  const std::string_view trimmed = TrimWhitespace(line);
   if (trimmed.empty() || trimmed.front() == ';') return std::nullopt;
   const auto equals = trimmed.find('=');
   if (equals == std::string_view::npos) return std::nullopt;
-  return TrimWhite(trimmed.substr(0, equals));
+  return TrimWhitespace(trimmed.substr(0, equals));
 }
 
 }  // namespace
@@ -67,8 +52,7 @@ std::string ProfilePath(std::string_view fileName) {
 
 std::string GetProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
                              std::string_view fileName, std::size_t bufferSize) {
-  bool exists = false;
-  const auto lines = ReadLines(ProfilePath(fileName), exists);
+  const auto lines = ReadLines(ProfilePath(fileName));
   std::string value(defaultValue);
   bool inSection = false;
   for (const auto& line : lines) {
@@ -78,7 +62,7 @@ std::string GetProfileString(std::string_view section, std::string_view key, std
     }
     const auto name = KeyOf(line);
     if (!inSection || !name || !EqualsIgnoringCase(*name, key)) continue;
-    std::string_view found = TrimWhite(std::string_view(line).substr(line.find('=') + 1));
+    std::string_view found = TrimWhitespace(std::string_view(line).substr(line.find('=') + 1));
     if (found.size() >= 2 && (found.front() == '"' || found.front() == '\'') && found.back() == found.front()) {
       found = found.substr(1, found.size() - 2);
     }
@@ -98,8 +82,7 @@ bool WriteProfileString(std::string_view section, std::string_view key, std::str
                         std::string_view fileName) {
   if (section.empty() || key.empty()) return false;
   const std::string path = ProfilePath(fileName);
-  bool exists = false;
-  auto lines = ReadLines(path, exists);
+  auto lines = ReadLines(path);
   const std::string entry = std::string(key) + "=" + std::string(value);
 
   std::optional<std::size_t> sectionLine;
@@ -115,7 +98,7 @@ bool WriteProfileString(std::string_view section, std::string_view key, std::str
       continue;
     }
     if (!sectionLine) continue;
-    if (!TrimWhite(lines[i]).empty()) lastEntryOfSection = i;
+    if (!TrimWhitespace(lines[i]).empty()) lastEntryOfSection = i;
     const auto name = KeyOf(lines[i]);
     if (name && EqualsIgnoringCase(*name, key)) {
       lines[i] = entry;
@@ -126,7 +109,7 @@ bool WriteProfileString(std::string_view section, std::string_view key, std::str
     if (lastEntryOfSection) {
       lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*lastEntryOfSection) + 1, entry);
     } else {
-      if (!lines.empty() && !TrimWhite(lines.back()).empty()) lines.emplace_back();
+      if (!lines.empty() && !TrimWhitespace(lines.back()).empty()) lines.emplace_back();
       lines.push_back("[" + std::string(section) + "]");
       lines.push_back(entry);
     }

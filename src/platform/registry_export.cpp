@@ -41,13 +41,6 @@ std::string DecodeFile(std::string_view bytes) {
   return SystemCodePage().Decode(bytes);
 }
 
-std::string_view TrimWhite(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
-
 bool IsHexValueLine(std::string_view line) {
   std::string lower(line);
   for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
@@ -64,7 +57,7 @@ std::vector<std::string> LogicalLines(std::string_view text) {
     auto end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(start, end - start);
-    if (continuing) line = TrimWhite(line);
+    if (continuing) line = TrimWhitespace(line);
     current.append(line);
     continuing = !current.empty() && current.back() == '\\' && IsHexValueLine(current);
     if (continuing) {
@@ -97,20 +90,26 @@ std::optional<std::string> TakeQuoted(std::string_view line, std::size_t& at) {
   return std::nullopt;
 }
 
+// The value of a hexadecimal digit, or -1.
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
 std::optional<std::string> HexBytes(std::string_view list) {
   std::string bytes;
-  list = TrimWhite(list);
+  list = TrimWhitespace(list);
   if (list.empty()) return bytes;
   std::size_t start = 0;
   for (;;) {
     const auto comma = list.find(',', start);
-    const std::string_view item = TrimWhite(list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    const std::string_view item = TrimWhitespace(list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
     if (item.empty() || item.size() > 2) return std::nullopt;
     unsigned value = 0;
     for (const char c : item) {
-      const int digit = c >= '0' && c <= '9' ? c - '0'
-                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                        : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+      const int digit = HexDigit(c);
       if (digit < 0) return std::nullopt;
       value = value * 16 + static_cast<unsigned>(digit);
     }
@@ -121,13 +120,11 @@ std::optional<std::string> HexBytes(std::string_view list) {
 }
 
 std::optional<std::uint32_t> HexNumber(std::string_view digits, std::size_t maxDigits) {
-  digits = TrimWhite(digits);
+  digits = TrimWhitespace(digits);
   if (digits.empty() || digits.size() > maxDigits) return std::nullopt;
   std::uint32_t value = 0;
   for (const char c : digits) {
-    const int digit = c >= '0' && c <= '9' ? c - '0'
-                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                      : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    const int digit = HexDigit(c);
     if (digit < 0) return std::nullopt;
     value = value * 16 + static_cast<std::uint32_t>(digit);
   }
@@ -136,14 +133,14 @@ std::optional<std::uint32_t> HexNumber(std::string_view digits, std::size_t maxD
 
 // The data after "=": no value for data that does not parse; `deleted` for "-".
 std::optional<RegistryValue> ParseData(std::string_view data, bool unicode, bool& deleted) {
-  data = TrimWhite(data);
+  data = TrimWhitespace(data);
   deleted = data == "-";
   if (deleted) return std::nullopt;
   RegistryValue value;
   if (!data.empty() && data.front() == '"') {
     std::size_t at = 0;
     auto text = TakeQuoted(data, at);
-    if (!text || !TrimWhite(data.substr(at)).empty()) return std::nullopt;
+    if (!text || !TrimWhitespace(data.substr(at)).empty()) return std::nullopt;
     value.type = registry_type::kString;
     value.text = std::move(*text);
     return value;
@@ -192,7 +189,7 @@ std::optional<RegistryValue> ParseData(std::string_view data, bool unicode, bool
 }
 
 std::string NormalizedKeyPath(std::string_view path) {
-  std::string key = ToUpper(TrimWhite(path));
+  std::string key = ToUpper(TrimWhitespace(path));
   while (!key.empty() && key.back() == '\\') key.pop_back();
   return key;
 }
@@ -203,16 +200,16 @@ std::optional<RegistryDocument> ParseRegistryExport(std::string_view bytes) {
   const std::string text = DecodeFile(bytes);
   const auto lines = LogicalLines(text);
   std::size_t index = 0;
-  while (index < lines.size() && TrimWhite(lines[index]).empty()) ++index;
+  while (index < lines.size() && TrimWhitespace(lines[index]).empty()) ++index;
   if (index == lines.size()) return std::nullopt;
-  const std::string_view header = TrimWhite(lines[index]);
+  const std::string_view header = TrimWhitespace(lines[index]);
   const bool unicode = header == kHeaderUnicode;
   if (!unicode && header != kHeaderAnsi) return std::nullopt;
 
   RegistryDocument document;
   std::map<std::string, RegistryValue>* currentKey = nullptr;
   for (++index; index < lines.size(); ++index) {
-    const std::string_view line = TrimWhite(lines[index]);
+    const std::string_view line = TrimWhitespace(lines[index]);
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[') {
       currentKey = nullptr;
@@ -240,7 +237,7 @@ std::optional<RegistryDocument> ParseRegistryExport(std::string_view bytes) {
       if (!quoted) continue;
       name = std::move(*quoted);
     }
-    const std::string_view afterName = TrimWhite(line.substr(at));
+    const std::string_view afterName = TrimWhitespace(line.substr(at));
     if (afterName.empty() || afterName.front() != '=') continue;
     bool deleted = false;
     auto value = ParseData(afterName.substr(1), unicode, deleted);

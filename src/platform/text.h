@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ovr::platform {
 
@@ -39,6 +40,13 @@ void AppendUtf8(std::string& out, char32_t codePoint);
 // Removes leading and trailing blanks (the space character only, not tabs).
 std::string_view TrimBlanks(std::string_view text);
 std::string_view TrimLeadingBlanks(std::string_view text);
+
+// Removes leading and trailing spaces and tabs, as configuration file formats allow.
+std::string_view TrimWhitespace(std::string_view text);
+
+// The lines of a text, each without its end (LF or CR LF); a last line without end counts,
+// an empty text has none.
+std::vector<std::string_view> SplitLines(std::string_view text);
 
 // Unicode simple upper-casing, code point by code point ("müller" -> "MÜLLER", "ß" stays).
 // Invalid UTF-8 bytes are copied unchanged.
