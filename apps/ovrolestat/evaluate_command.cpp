@@ -2,23 +2,20 @@
 #include "evaluate_command.h"
 
 #include "command_line_host.h"
+#include "env/application_only_plugin.h"
 #include "env/configuration.h"
 #include "env/diagnostics.h"
 #include "env/file_helpers.h"
 #include "env/language.h"
 #include "env/startup_values.h"
-#include "evaluation/clsEvaluation.h"
+#include "evaluation/report_rows.h"
 #include "logs/dictation_enums.h"
-#include "logs/path_text.h"
-#include "platform/code_page.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "platform/regional_settings.h"
 #include "platform/report_renderer.h"
-#include "platform/report_rows.h"
 #include "platform/text.h"
-#include "plugin/application_only_plugin.h"
-#include "plugin/progress.h"
+#include "plugin/run_command.h"
 #include "report_table.h"
 
 #include <CLI/CLI.hpp>
@@ -32,8 +29,6 @@ namespace ovr::cli {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::message_box::kIconExclamation;
-using platform::message_box::kIconInformation;
 
 std::string AbsoluteDirectory(const std::string& path) {
   std::error_code error;
@@ -42,9 +37,8 @@ std::string AbsoluteDirectory(const std::string& path) {
 }
 
 // Asks on a terminal whether to replace the report; refuses anywhere else.
-bool MayReplace(const std::string& reportPath, bool yes) {
+bool MayReplace(const std::string& question, bool yes) {
   if (yes) return true;
-  const std::string question = env::GetText(20030, {reportPath});
   if (::isatty(STDIN_FILENO) != 1 || ::isatty(STDERR_FILENO) != 1) {
     std::cerr << question << "\n"
               << "ovrolestat: the report exists; nothing was changed (use --yes to replace it)\n";
@@ -76,7 +70,7 @@ std::shared_ptr<CommandLineHost> StartUp(const EvaluateOptions& o, const std::st
   auto host = std::make_shared<CommandLineHost>(answers, !o.quiet, o.trace);
   if (host->TraceFailed()) throw CLI::ValidationError("--trace", "cannot open \"" + o.trace + "\" for appending");
 
-  auto plugIn = std::make_shared<plugin::ApplicationOnlyPlugIn>();
+  auto plugIn = std::make_shared<env::ApplicationOnlyPlugIn>();
   plugIn->ApplicationStart(host);
   auto& startup = env::Startup();
   startup.plugIn = plugIn;
@@ -84,6 +78,50 @@ std::shared_ptr<CommandLineHost> StartUp(const EvaluateOptions& o, const std::st
   env::SetLanguage(answers.language, answers.subLanguage);
   startup.WithCirculate = o.withCirculate ? *o.withCirculate : env::ReadBoolSetting("ZA2000", "WithCirculate", false);
   return host;
+}
+
+// The command line's face of the run: the period, type and name come from the options, the
+// question goes to the terminal, and the report is printed once the run is over.
+class TerminalRunView : public plugin::RunView {
+ public:
+  TerminalRunView(CommandLineHost& host, plugin::EvaluationPeriod period, std::int32_t type, std::string name, bool yes)
+      : host_(host), period_(std::move(period)), type_(type), name_(std::move(name)), yes_(yes) {}
+
+  void BlankReport() override {}
+  void ShowReport(const std::string&) override {}
+  void setCopyEnabled(bool) override {}
+  bool ConfirmReplace(const std::string& question) override {
+    host_.EndProgressLine();
+    return MayReplace(question, yes_);
+  }
+  platform::WindowHandle MessageOwner() override { return 0; }
+  plugin::EvaluationPeriod ChosenPeriod() override { return period_; }
+  std::int32_t ChosenEvaluationType() override { return type_; }
+  std::string OutputFileName() override { return name_; }
+  void setOutputFileName(const std::string& name) override { name_ = name; }
+
+ private:
+  CommandLineHost& host_;
+  plugin::EvaluationPeriod period_;
+  std::int32_t type_;
+  std::string name_;
+  bool yes_;
+};
+
+// NAME.html beside the report; false after saying why.
+bool WriteHtml(const std::string& reportPath, const std::string& htmlPath) {
+  std::string error;
+  const auto html = platform::RenderReport(reportPath, error);
+  if (!html) {
+    std::cerr << "ovrolestat: " << error << "\n";
+    return false;
+  }
+  std::error_code writeError;
+  if (!platform::WriteFileAtomically(htmlPath, *html, writeError)) {
+    std::cerr << "ovrolestat: cannot write " << htmlPath << ": " << writeError.message() << "\n";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -98,96 +136,27 @@ int RunEvaluate(const EvaluateOptions& o) {
     return kExitFailed;
   }
   env::Startup().caption = env::GetText(1000);
-  const plugin::EvaluationPeriod period = PeriodOf(o);
   const std::int32_t type = o.by == "author" ? logs::etByAuthor : logs::etByTypist;
+  TerminalRunView view(*host, PeriodOf(o), type, o.name, o.yes);
 
-  if (!env::EnsureDirectory(out)) {
-    env::ShowMessage(env::GetText(20004, {out}), kIconExclamation);
-    return kExitFailed;
-  }
-  plugin::ProgressInit(0, 1, 0, "Initialize...");
-  if (period.end < period.start) {
-    plugin::ProgressClear();
-    env::ShowMessage(env::GetText(19002), kIconExclamation);
-    return kExitFailed;
-  }
-  const std::string title = plugin::BuildTitle(type, platform::OleDate::Now());
-  const std::string name = o.name.empty() ? plugin::DefaultOutputName(type, period.start, period.end)
-                                          : std::string(platform::TrimBlanks(o.name));
-  const std::string baseName = logs::GetFileName(name, false);
-  if (baseName.empty()) {
-    plugin::ProgressClear();
-    std::cerr << "ovrolestat: --name \"" << o.name << "\" leaves no file name\n";
-    return kExitUsage;
-  }
-  const std::string reportPath = out + baseName + ".xml";
-  const std::string logRoot = tree + "_Log" + "/";
-  if (!env::DirExists(logRoot)) {
-    plugin::ProgressClear();
-    env::ShowMessage(env::GetText(20002, {logRoot}), kIconExclamation);
-    return kExitFailed;
-  }
-  const auto before = platform::IdentityOf(reportPath);
-  if (before) {
-    host->EndProgressLine();
-    if (!MayReplace(reportPath, o.yes)) {
-      plugin::ProgressClear();
-      return kExitFailed;
-    }
-  }
+  const plugin::RunResult run = plugin::RunEvaluation(view, {tree, out});
+  if (run.outcome == plugin::RunOutcome::NoFileName) return kExitUsage;
+  if (run.outcome != plugin::RunOutcome::Shown) return kExitFailed;
 
-  evaluation::clsEvaluation run;
-  run.setTitle(title);
-  run.setSubTitle(plugin::BuildSubTitle(period));
-  run.setNetDictationPath(tree);
-  bool counted = false;
-  try {
-    counted = run.DoEvaluation(type, period.start, period.end, logRoot, reportPath);
-  } catch (const std::exception& error) {
-    plugin::ProgressClear();
-    std::cerr << "ovrolestat: " << error.what() << "\n";
-    return kExitFailed;
-  }
-  // A report that was there before and is unchanged was not written by this run.
-  const auto after = platform::IdentityOf(reportPath);
-  const bool written = after && (!before || !(*after == *before));
-  if (!counted && !written) {
-    plugin::ProgressClear();
-    env::ShowMessage(env::GetText(19001), kIconInformation);
-    return kExitFailed;
-  }
-  plugin::ProgressText("Show XML-file...");
-
-  std::string htmlPath;
-  int status = kExitWritten;
-  if (o.html) {
-    std::string error;
-    const auto html = platform::RenderReport(reportPath, error);
-    std::error_code writeError;
-    htmlPath = out + baseName + ".html";
-    if (!html) {
-      std::cerr << "ovrolestat: " << error << "\n";
-      htmlPath.clear();
-      status = kExitFailed;
-    } else if (!platform::WriteFileAtomically(htmlPath, *html, writeError)) {
-      std::cerr << "ovrolestat: cannot write " << htmlPath << ": " << writeError.message() << "\n";
-      htmlPath.clear();
-      status = kExitFailed;
-    }
-  }
-  plugin::ProgressClear();
-
+  const std::string base = run.reportPath.substr(0, run.reportPath.size() - std::string_view(".xml").size());
+  const std::string htmlPath = base + ".html";
+  const bool htmlWritten = o.html && WriteHtml(run.reportPath, htmlPath);
   if (!o.quiet) {
     std::string error;
-    if (const auto rows = platform::ReadReportRows(reportPath, error)) {
+    if (const auto rows = evaluation::ReadReportRows(run.reportPath, error)) {
       std::cout << FormatReportTable(*rows, type) << "\n";
     } else {
       std::cerr << "ovrolestat: " << error << "\n";
     }
   }
-  std::cout << reportPath << "\n" << out + baseName + ".xsl" << "\n";
-  if (!htmlPath.empty()) std::cout << htmlPath << "\n";
-  return status;
+  std::cout << run.reportPath << "\n" << base + ".xsl" << "\n";
+  if (htmlWritten) std::cout << htmlPath << "\n";
+  return o.html && !htmlWritten ? kExitFailed : kExitWritten;
 }
 
 }  // namespace ovr::cli

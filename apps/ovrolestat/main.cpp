@@ -1,6 +1,6 @@
 // ovrolestat: the command line host. Runs one evaluation of a dictation tree, writes the XML
 // report with its stylesheet (and HTML on request) and prints the table.
-#include "plugin/application_only_plugin.h"
+#include "env/application_only_plugin.h"
 #include "evaluate_command.h"
 #include "options.h"
 
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
     if (version) {
-      std::printf("ovrolestat %s\n", ovr::plugin::PlugInVersionText().c_str());
+      std::printf("ovrolestat %s\n", ovr::env::PlugInVersionText().c_str());
       return ovr::cli::kExitWritten;
     }
     if (!evaluate->parsed()) {

@@ -1,7 +1,6 @@
 // The report as an aligned text table.
 #include "report_table.h"
 
-#include "env/language.h"
 #include "evaluation/report_columns.h"
 #include "platform/text.h"
 
@@ -9,34 +8,6 @@
 
 namespace ovr::cli {
 namespace {
-
-struct Column {
-  std::string heading;
-  std::string element;
-  bool alignLeft = false;
-};
-
-std::vector<Column> ColumnsOf(std::int32_t evaluationType) {
-  std::vector<Column> columns{{env::GetText(10101), "rownumber", false}, {env::GetText(10102), "description", true}};
-  if (const auto third = evaluation::ThirdColumnOf(evaluationType)) {
-    columns.push_back({env::GetText(third->headingTextId), std::string(third->element), false});
-  }
-  columns.push_back({env::GetText(10105), "pnormal", false});
-  columns.push_back({env::GetText(10106), "phigh", false});
-  columns.push_back({env::GetText(10107), "pdeadline", false});
-  columns.push_back({env::GetText(10108), "purgentmessage", false});
-  columns.push_back({env::GetText(10111), "pblocked", false});
-  columns.push_back({env::GetText(10109) + " (HH:MM:SS)", "totallength", false});
-  columns.push_back({env::GetText(10110) + " (MB)", "totalsizemb", false});
-  return columns;
-}
-
-std::string ValueOf(const platform::ReportRow& row, const std::string& element) {
-  for (const auto& [name, value] : row.values) {
-    if (name == element) return value;
-  }
-  return {};
-}
 
 std::string Pad(const std::string& text, std::size_t width, bool left) {
   const std::size_t length = platform::CodePointCount(text);
@@ -46,8 +17,10 @@ std::string Pad(const std::string& text, std::size_t width, bool left) {
 
 }  // namespace
 
-std::string FormatReportTable(const std::vector<platform::ReportRow>& rows, std::int32_t evaluationType) {
-  const auto columns = ColumnsOf(evaluationType);
+std::string FormatReportTable(const std::vector<evaluation::ReportRow>& rows, std::int32_t evaluationType) {
+  const auto columns = evaluation::ReportColumnsOf(evaluationType);
+  std::vector<std::string> headings;
+  for (const auto& column : columns) headings.push_back(evaluation::ColumnHeading(column));
   std::vector<std::vector<std::string>> lines;
   std::vector<bool> isSum;
   std::string out;
@@ -57,28 +30,26 @@ std::string FormatReportTable(const std::vector<platform::ReportRow>& rows, std:
       continue;
     }
     std::vector<std::string> cells;
-    for (const auto& column : columns) cells.push_back(ValueOf(row, column.element));
+    for (const auto& column : columns) cells.push_back(row.ValueOf(column.element));
     lines.push_back(std::move(cells));
     isSum.push_back(row.type == "sum");
   }
   std::vector<std::size_t> widths;
   for (std::size_t c = 0; c < columns.size(); ++c) {
-    std::size_t width = platform::CodePointCount(columns[c].heading);
+    std::size_t width = platform::CodePointCount(headings[c]);
     for (const auto& cells : lines) width = std::max(width, platform::CodePointCount(cells[c]));
     widths.push_back(width);
   }
-  auto addLine = [&](const std::vector<std::string>& cells, bool headings) {
+  auto addLine = [&](const std::vector<std::string>& cells, bool isHeadingLine) {
     std::string line;
     for (std::size_t c = 0; c < cells.size(); ++c) {
       if (c > 0) line += "  ";
-      line += Pad(cells[c], widths[c], headings || columns[c].alignLeft);
+      line += Pad(cells[c], widths[c], isHeadingLine || columns[c].isText);
     }
     line.erase(line.find_last_not_of(' ') + 1);
     out += line + "\n";
   };
   if (!out.empty()) out += "\n";
-  std::vector<std::string> headings;
-  for (const auto& column : columns) headings.push_back(column.heading);
   addLine(headings, true);
   std::size_t total = 0;
   for (const auto width : widths) total += width;

@@ -2,7 +2,7 @@
 // stylesheet in the chosen language, one line per person and the sum line.
 #pragma once
 
-#include "platform/report_rows.h"
+#include "evaluation/report_rows.h"
 
 #include <cstdint>
 #include <string>
@@ -10,6 +10,6 @@
 
 namespace ovr::cli {
 
-std::string FormatReportTable(const std::vector<platform::ReportRow>& rows, std::int32_t evaluationType);
+std::string FormatReportTable(const std::vector<evaluation::ReportRow>& rows, std::int32_t evaluationType);
 
 }  // namespace ovr::cli

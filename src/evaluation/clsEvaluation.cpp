@@ -10,7 +10,7 @@
 #include "logs/path_text.h"
 #include "platform/code_page.h"
 #include "platform/file_system.h"
-#include "plugin/progress.h"
+#include "env/progress.h"
 
 namespace ovr::evaluation {
 
@@ -32,7 +32,7 @@ bool clsEvaluation::DoEvaluation(std::int32_t eEvaluationType, const OleDate& vF
   const std::string xmlFile = directory + logs::GetFileName(sXMLOutputFile, true);
   const std::string stylesheetName = logs::GetFileName(sXMLOutputFile, false) + ".xsl";
 
-  plugin::ProgressText("Create XML-File...");
+  env::ProgressText("Create XML-File...");
   if (!WriteXSLFile(eEvaluationType, directory + stylesheetName)) return false;
 
   clsPersons persons;
@@ -41,25 +41,25 @@ bool clsEvaluation::DoEvaluation(std::int32_t eEvaluationType, const OleDate& vF
 
   std::int32_t processed = 0;
   if (GetLogFiles(eEvaluationType, vFromDate, vToDate, sLogRootPath)) {
-    plugin::ProgressText("Create Output Data...");
+    env::ProgressText("Create Output Data...");
     const std::int32_t count = logFiles_.Count();
     for (std::int32_t i = 1; i <= count; ++i) {
-      plugin::ProgressText("Progress Logfile " + std::to_string(i) + "/" + std::to_string(count));
+      env::ProgressText("Progress Logfile " + std::to_string(i) + "/" + std::to_string(count));
       ++processed;
       persons.Add(eEvaluationType, *logFiles_.Item(i), false);
     }
   }
 
-  plugin::ProgressText("Add rest...");
+  env::ProgressText("Add rest...");
   AddRestPersons(eEvaluationType, persons);
-  plugin::ProgressText("Sorting...");
+  env::ProgressText("Sorting...");
   persons.Sort();
-  plugin::ProgressText("Create Data Rows...");
+  env::ProgressText("Create Data Rows...");
   for (std::int32_t i = 1; i <= persons.Count(); ++i) xml += GetDataRow(*persons.Item(i), i);
   AddSumRow(xml, persons, eEvaluationType);
   AddDocumentFoot(xml);
 
-  plugin::ProgressText("Write XML-File...");
+  env::ProgressText("Write XML-File...");
   // Written beside the old report and renamed over it, so that a failed write keeps it whole.
   std::error_code error;
   if (!platform::WriteFileAtomically(xmlFile, platform::SystemCodePage().Encode(xml), error)) {

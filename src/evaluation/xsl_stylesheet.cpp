@@ -1,42 +1,18 @@
 // The XSL stylesheet of a report.
 #include "evaluation/xsl_stylesheet.h"
 
-#include "env/language.h"
 #include "evaluation/report_columns.h"
 #include "evaluation/xml_text.h"
 #include "platform/code_page.h"
 #include "platform/file_system.h"
 
-#include <array>
-
 namespace ovr::evaluation {
 namespace {
 
-// The element every column after the third selects, with its heading.
-struct Column {
-  std::int32_t headingTextId;
-  std::string_view headingSuffix;
-  std::string_view element;
-};
-
-constexpr std::array<Column, 7> kLaterColumns = {{
-    {10105, "", "pnormal"},
-    {10106, "", "phigh"},
-    {10107, "", "pdeadline"},
-    {10108, "", "purgentmessage"},
-    {10111, "", "pblocked"},
-    {10109, " (HH:MM:SS)", "totallength"},
-    {10110, " (MB)", "totalsizemb"},
-}};
-
 void AddCells(std::string& xsl, std::string_view open, std::string_view close, std::int32_t evaluationType) {
-  auto cell = [&](std::string_view element) {
-    AddXMLLine(xsl, std::string(open) + "<xsl:value-of select=\"" + std::string(element) + "\"/>" + std::string(close));
-  };
-  cell("rownumber");
-  cell("description");
-  if (const auto third = ThirdColumnOf(evaluationType)) cell(third->element);
-  for (const auto& column : kLaterColumns) cell(column.element);
+  for (const auto& column : ReportColumnsOf(evaluationType)) {
+    AddXMLLine(xsl, std::string(open) + "<xsl:value-of select=\"" + std::string(column.element) + "\"/>" + std::string(close));
+  }
 }
 
 }  // namespace
@@ -53,10 +29,7 @@ std::string GetXSLText(std::int32_t evaluationType) {
     AddXMLLine(xsl, line);
   }
   auto heading = [&](std::string_view text) { AddXMLLine(xsl, "    <TD><B>" + std::string(text) + "</B></TD>"); };
-  heading(env::GetText(10101));
-  heading(env::GetText(10102));
-  if (const auto third = ThirdColumnOf(evaluationType)) heading(env::GetText(third->headingTextId));
-  for (const auto& column : kLaterColumns) heading(env::GetText(column.headingTextId) + std::string(column.headingSuffix));
+  for (const auto& column : ReportColumnsOf(evaluationType)) heading(ColumnHeading(column));
 
   for (const char* line : {"  </TR>", "", "  <xsl:for-each select=\"data/row\">", "    <xsl:if test=\"@typ[.='title']\">",
                            "      <H3><xsl:value-of select=\"title\"/></H3 >",

@@ -6,7 +6,7 @@
 #include "platform/file_system.h"
 #include "platform/message_loop.h"
 #include "platform/text.h"
-#include "plugin/progress.h"
+#include "env/progress.h"
 
 #include <cstdio>
 #include <exception>
@@ -75,7 +75,7 @@ std::int32_t clsLogFiles::FindLogFiles(std::int32_t eEvaluationType, const platf
   std::vector<std::string> files;
   for (platform::OleDate day = vFromDate; !(vToDate < day); day = day.AddDays(1)) {
     const std::string directory = DayDirectory(root, day);
-    plugin::ProgressText("Search Log-Files: " + directory);
+    env::ProgressText("Search Log-Files: " + directory);
     files.clear();
     for (const auto pattern : patterns) total += FindFiles(directory, pattern, files, true);
     for (const auto& file : files) Add(file);

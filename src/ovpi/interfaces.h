@@ -54,6 +54,10 @@ class IFormExtension {
  public:
   virtual ~IFormExtension() = default;
   virtual void Init(const std::shared_ptr<icPlugin>& plugIn, const std::shared_ptr<icExtendableForm>& form) = 0;
+  // The control's widget, for the form to place into its window. Opaque here, so that this
+  // library stays free of any toolkit: a Qt host reads it as a QWidget*. The form may
+  // reparent the widget but must give it back (no parent) before dropping the control.
+  virtual void* ControlWidget() = 0;
 };
 
 // The plug-in's connector, the object a host creates first.

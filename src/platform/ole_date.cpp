@@ -1,9 +1,10 @@
 // Calendar date-time with a "no value" state.
 #include "platform/ole_date.h"
 
+#include "platform/clock.h"
+
 #include <chrono>
 #include <cmath>
-#include <ctime>
 
 namespace ovr::platform {
 namespace {
@@ -57,13 +58,7 @@ OleDate OleDate::FromParts(int year, int month, int day, int hour, int minute, i
   return OleDate(Join(wholeDays, hour * 3600LL + minute * 60LL + second));
 }
 
-OleDate OleDate::Now() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                   local.tm_min, local.tm_sec);
-}
+OleDate OleDate::Now() { return CurrentClock()(); }
 
 DateTimeParts OleDate::Parts() const {
   long long wholeDays = 0;

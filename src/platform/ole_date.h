@@ -27,7 +27,8 @@ class OleDate {
   // No value when a part is out of range (31 February, hour 24, minute 60 ...).
   static OleDate FromParts(int year, int month, int day, int hour = 0, int minute = 0,
                            int second = 0);
-  static OleDate Now();  // the current local date-time, to the second
+  // The current local date-time, to the second, from the clock in force (platform/clock.h).
+  static OleDate Now();
 
   bool HasValue() const { return days_.has_value(); }
   explicit operator bool() const { return HasValue(); }

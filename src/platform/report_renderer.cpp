@@ -2,7 +2,7 @@
 #include "platform/report_renderer.h"
 
 #include "platform/paths.h"
-#include "platform/report_rows.h"
+#include "platform/report_xml.h"
 
 #include <libxml/tree.h>
 #include <libxslt/security.h>

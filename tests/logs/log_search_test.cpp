@@ -1,10 +1,11 @@
 // The log search: day directories of a period, file patterns by evaluation type, progress
 // texts, odd trees, and the record collection it fills.
-#include "env/startup_values.h"
 #include "logs/clsLogFiles.h"
+
+#include "env/host_actions.h"
+#include "env/startup_values.h"
 #include "logs/log_fixtures.h"
 #include "platform/message_loop.h"
-#include "plugin/progress.h"
 #include "support/recording_message_box.h"
 #include "support/scoped_settings.h"
 #include "support/temp_dir.h"
@@ -227,7 +228,7 @@ TEST_F(LogSearch, FailsWhenNoHostCanBeToldOfProgress) {
   Log("a.log");
   env::Startup().plugIn = nullptr;
   clsLogFiles files;
-  EXPECT_THROW(files.FindLogFiles(etByAuthor, may9, may9Evening, Root()), plugin::HostUnavailableError);
+  EXPECT_THROW(files.FindLogFiles(etByAuthor, may9, may9Evening, Root()), env::HostUnavailableError);
 }
 
 TEST(FindFiles, AppendsAfterWhatTheListHoldsAndCountsOnlyItsOwn) {

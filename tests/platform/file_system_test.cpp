@@ -1,7 +1,7 @@
 // Files and directories: attributes, listings, whole-file reads, appends and atomic writes.
 #include "platform/file_system.h"
 
-#include "file_fixtures.h"
+#include "support/file_fixtures.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

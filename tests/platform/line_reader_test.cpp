@@ -1,7 +1,7 @@
 // Line-by-line reading through a fixed buffer: line ends, buffer boundaries, refused files.
 #include "platform/line_reader.h"
 
-#include "file_fixtures.h"
+#include "support/file_fixtures.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

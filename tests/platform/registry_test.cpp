@@ -2,7 +2,7 @@
 // the profile's application-data folder.
 #include "platform/registry.h"
 
-#include "file_fixtures.h"
+#include "support/file_fixtures.h"
 #include "platform/places.h"
 #include "support/scoped_settings.h"
 #include "support/temp_dir.h"

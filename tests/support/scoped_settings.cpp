@@ -21,6 +21,11 @@ ScopedCodePage::ScopedCodePage(const std::string& name) : previous_(platform::Sy
 }
 ScopedCodePage::~ScopedCodePage() { platform::SetSystemCodePage(previous_); }
 
+ScopedClock::ScopedClock(platform::OleDate now) {
+  platform::SetClock([now] { return now; });
+}
+ScopedClock::~ScopedClock() { platform::SetClock({}); }
+
 ScopedEnvironment::ScopedEnvironment(std::string name, const char* value) : name_(std::move(name)) {
   if (const char* old = std::getenv(name_.c_str())) {
     hadValue_ = true;

@@ -1,6 +1,7 @@
 // Replaces a process-wide platform setting for one test and puts the old one back after.
 #pragma once
 
+#include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/places.h"
 #include "platform/regional_settings.h"
@@ -34,6 +35,13 @@ class ScopedCodePage {
 
  private:
   platform::CodePage previous_;
+};
+
+// Stops the clock at one moment for one test.
+class ScopedClock {
+ public:
+  explicit ScopedClock(platform::OleDate now);
+  ~ScopedClock();
 };
 
 // Sets an environment variable for one test (unset when `value` is null).

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ovpi/interfaces.h"
-#include "plugin/application_only_plugin.h"
+#include "env/application_only_plugin.h"
 
 #include <map>
 #include <memory>
@@ -66,11 +66,11 @@ class ScopedTestHost {
   ~ScopedTestHost();
   TestHost& host() { return *host_; }
   TestHost* operator->() { return host_.get(); }
-  const std::shared_ptr<plugin::ApplicationOnlyPlugIn>& plugIn() const { return plugIn_; }
+  const std::shared_ptr<env::ApplicationOnlyPlugIn>& plugIn() const { return plugIn_; }
 
  private:
   std::shared_ptr<TestHost> host_ = std::make_shared<TestHost>();
-  std::shared_ptr<plugin::ApplicationOnlyPlugIn> plugIn_ = std::make_shared<plugin::ApplicationOnlyPlugIn>();
+  std::shared_ptr<env::ApplicationOnlyPlugIn> plugIn_ = std::make_shared<env::ApplicationOnlyPlugIn>();
   std::shared_ptr<ovpi::icPlugin> previous_;
 };
 

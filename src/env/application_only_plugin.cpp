@@ -1,11 +1,11 @@
 // A plug-in reference that knows only its application.
-#include "plugin/application_only_plugin.h"
+#include "env/application_only_plugin.h"
 
 #include "env/version.h"
 
 #include <cstdio>
 
-namespace ovr::plugin {
+namespace ovr::env {
 
 std::string PlugInVersionText() {
   char version[48];
@@ -13,4 +13,4 @@ std::string PlugInVersionText() {
   return version;
 }
 
-}  // namespace ovr::plugin
+}  // namespace ovr::env

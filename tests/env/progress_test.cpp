@@ -1,12 +1,14 @@
 // Progress reporting: the exact actions and parameter lists the host receives.
+#include "env/progress.h"
+
+#include "env/host_actions.h"
 #include "env/startup_values.h"
 #include "ovpi/action_names.h"
-#include "plugin/progress.h"
 #include "support/test_host.h"
 
 #include <gtest/gtest.h>
 
-namespace ovr::plugin {
+namespace ovr::env {
 namespace {
 
 using ovpi::Parameters;
@@ -51,4 +53,4 @@ TEST(Progress, FailsToTheCallerWithoutAHost) {
 }
 
 }  // namespace
-}  // namespace ovr::plugin
+}  // namespace ovr::env

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace ovr::plugin {
+namespace ovr::env {
 
 // The plug-in's file version as major, "." minor with two digits, "." revision with four.
 std::string PlugInVersionText();
@@ -34,4 +34,4 @@ class ApplicationOnlyPlugIn : public ovpi::IPlugin {
   std::string description_;
 };
 
-}  // namespace ovr::plugin
+}  // namespace ovr::env

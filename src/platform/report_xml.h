@@ -1,30 +1,15 @@
-// The rows of a report written by the report writer, and the guarded way in which the report
-// and its stylesheet are parsed, shared with the report renderer.
+// The guarded way in which a report and its stylesheet are parsed with libxml2, shared by the
+// report renderer and the report-row reader.
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
-struct _xmlDoc;  // libxml2's document, kept out of this header
+struct _xmlDoc;   // libxml2's document and node, kept out of this header
+struct _xmlNode;
 
 namespace ovr::platform {
-
-struct ReportRow {
-  std::string type;  // the row's "typ" attribute ("title", "data", "sum"); empty when missing
-  // Each child element's name and text content, in document order, as UTF-8.
-  std::vector<std::pair<std::string, std::string>> values;
-
-  bool operator==(const ReportRow&) const = default;
-};
-
-// Every "row" child of the report's "data" root in document order. No value when the file
-// cannot be read, is not well formed or has another root; `error` then says so in one line
-// naming the file.
-std::optional<std::vector<ReportRow>> ReadReportRows(std::string_view xmlPath, std::string& error);
 
 namespace report_xml {
 
@@ -51,6 +36,10 @@ class LibraryScope {
 
   // What the libraries reported since the last call, as one line; empty when nothing.
   std::string TakeMessages();
+
+  // The text content of a node as UTF-8 (empty for none), and an attribute's value.
+  static std::string Content(const _xmlNode* node);
+  static std::string Attribute(const _xmlNode* node, const char* name);
 
  private:
   struct State;

@@ -1,5 +1,5 @@
-// Report rows and guarded parsing of report files with libxml2.
-#include "platform/report_rows.h"
+// Guarded parsing of report files with libxml2.
+#include "platform/report_xml.h"
 
 #include "platform/code_page.h"
 #include "platform/file_system.h"
@@ -180,6 +180,16 @@ std::string LibraryScope::TakeMessages() {
   return line;
 }
 
+std::string LibraryScope::Content(const xmlNode* node) {
+  const XmlText text(xmlNodeGetContent(node));
+  return text == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(text.get()));
+}
+
+std::string LibraryScope::Attribute(const xmlNode* node, const char* name) {
+  const XmlText text(xmlGetNoNsProp(node, BAD_CAST name));
+  return text == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(text.get()));
+}
+
 void DocumentDeleter::operator()(_xmlDoc* document) const noexcept { xmlFreeDoc(document); }
 
 Document LibraryScope::Parse(std::string_view path, std::string_view what, std::string& error) {
@@ -224,33 +234,5 @@ Document LibraryScope::Parse(std::string_view path, std::string_view what, std::
 }
 
 }  // namespace report_xml
-
-std::optional<std::vector<ReportRow>> ReadReportRows(std::string_view xmlPath, std::string& error) {
-  report_xml::LibraryScope scope;
-  const report_xml::Document document = scope.Parse(xmlPath, "report", error);
-  if (document == nullptr) return std::nullopt;
-  const xmlNode* root = xmlDocGetRootElement(document.get());
-  if (root == nullptr || root->ns != nullptr || !xmlStrEqual(root->name, BAD_CAST "data")) {
-    error = "The report \"" + std::string(xmlPath) + "\" has no \"data\" root element";
-    return std::nullopt;
-  }
-  const auto text = [](xmlChar* owned) {
-    const report_xml::XmlText holder(owned);
-    return holder == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(holder.get()));
-  };
-  std::vector<ReportRow> rows;
-  for (const xmlNode* node = root->children; node != nullptr; node = node->next) {
-    if (node->type != XML_ELEMENT_NODE || !xmlStrEqual(node->name, BAD_CAST "row")) continue;
-    ReportRow row;
-    row.type = text(xmlGetNoNsProp(node, BAD_CAST "typ"));
-    for (const xmlNode* value = node->children; value != nullptr; value = value->next) {
-      if (value->type != XML_ELEMENT_NODE) continue;
-      row.values.emplace_back(reinterpret_cast<const char*>(value->name), text(xmlNodeGetContent(value)));
-    }
-    rows.push_back(std::move(row));
-  }
-  error.clear();
-  return rows;
-}
 
 }  // namespace ovr::platform

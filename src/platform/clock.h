@@ -1,0 +1,21 @@
+// The one clock that "today" and "now" come from: the system's local time unless a test
+// (or a host that replays a day) sets another.
+#pragma once
+
+#include "platform/ole_date.h"
+
+#include <functional>
+
+namespace ovr::platform {
+
+using Clock = std::function<OleDate()>;
+
+// The clock in force.
+const Clock& CurrentClock();
+// Sets the clock; an empty function puts the system clock back.
+void SetClock(Clock clock);
+
+// The system's current local date-time, to the second.
+OleDate SystemNow();
+
+}  // namespace ovr::platform

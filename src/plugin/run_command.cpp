@@ -1,0 +1,122 @@
+// The run command every host shares.
+#include "plugin/run_command.h"
+
+#include "env/diagnostics.h"
+#include "env/file_helpers.h"
+#include "env/language.h"
+#include "env/progress.h"
+#include "evaluation/clsEvaluation.h"
+#include "logs/path_text.h"
+#include "platform/file_system.h"
+#include "platform/ole_date.h"
+#include "platform/text.h"
+
+#include <optional>
+
+namespace ovr::plugin {
+namespace {
+
+using platform::message_box::kIconExclamation;
+using platform::message_box::kIconInformation;
+using platform::message_box::kIconQuestion;
+using platform::message_box::kIdYes;
+using platform::message_box::kYesNo;
+
+// Clears the host's progress display when an error leaves the run after its start; every
+// regular way out clears it itself through Clear().
+class ProgressClearGuard {
+ public:
+  ProgressClearGuard() = default;
+  ProgressClearGuard(const ProgressClearGuard&) = delete;
+  ProgressClearGuard& operator=(const ProgressClearGuard&) = delete;
+  ~ProgressClearGuard() {
+    if (!armed_) return;
+    try {
+      env::ProgressClear();
+    } catch (...) {
+      // The error on its way out says more than a host that cannot clear its display.
+    }
+  }
+  void Clear() {
+    armed_ = false;
+    env::ProgressClear();
+  }
+
+ private:
+  bool armed_ = true;
+};
+
+int ShowRunMessage(RunView& view, const std::string& text, std::uint32_t style) {
+  return env::ShowMessage(text, style, {}, view.MessageOwner());
+}
+
+}  // namespace
+
+bool ConfirmInQuestionBox(const std::string& question, platform::WindowHandle owner) {
+  return env::ShowMessage(question, kYesNo | kIconQuestion, {}, owner) == kIdYes;
+}
+
+void BuildDefaultOutputName(RunView& view) {
+  const EvaluationPeriod period = view.ChosenPeriod();
+  view.setOutputFileName(DefaultOutputName(view.ChosenEvaluationType(), period.start, period.end));
+}
+
+RunResult RunEvaluation(RunView& view, const RunDirectories& directories) {
+  RunResult result;
+  view.BlankReport();
+  if (!env::EnsureDirectory(directories.output)) {
+    ShowRunMessage(view, env::GetText(20004, {directories.output}), kIconExclamation);
+    result.outcome = RunOutcome::OutputDirectoryFailed;
+    return result;
+  }
+  env::ProgressInit(0, 1, 0, "Initialize...");
+  ProgressClearGuard progress;
+  auto stop = [&](RunOutcome outcome, std::optional<std::string> message, std::uint32_t style) {
+    progress.Clear();
+    if (message) ShowRunMessage(view, *message, style);
+    result.outcome = outcome;
+    return result;
+  };
+
+  evaluation::clsEvaluation run;
+  const EvaluationPeriod period = view.ChosenPeriod();
+  if (period.start > period.end) return stop(RunOutcome::PeriodInverted, env::GetText(19002), kIconExclamation);
+  const std::int32_t type = view.ChosenEvaluationType();
+  const std::string title = BuildTitle(type, platform::OleDate::Now());
+  if (platform::TrimBlanks(view.OutputFileName()).empty()) BuildDefaultOutputName(view);
+  const std::string name(platform::TrimBlanks(view.OutputFileName()));
+  const std::string baseName = logs::GetFileName(name, false);
+  // A name such as "reports\" would give the hidden files ".xml" and ".xsl".
+  if (baseName.empty()) return stop(RunOutcome::NoFileName, env::GetText(19003, {name}), kIconExclamation);
+  result.reportPath = directories.output + baseName + ".xml";
+  const std::string logRoot = directories.dictationTree + "_Log" + "/";
+  if (!env::DirExists(logRoot)) {
+    return stop(RunOutcome::LogRootMissing, env::GetText(20002, {logRoot}), kIconExclamation);
+  }
+  const auto before = platform::IdentityOf(result.reportPath);
+  if (before && !view.ConfirmReplace(env::GetText(20030, {result.reportPath}))) {
+    return stop(RunOutcome::ReplaceDeclined, std::nullopt, 0);
+  }
+
+  run.setTitle(title);
+  run.setSubTitle(BuildSubTitle(period));
+  run.setNetDictationPath(directories.dictationTree);
+  const bool counted = run.DoEvaluation(type, period.start, period.end, logRoot, result.reportPath);
+  // A report that was there before and is unchanged was not written by this run: an old
+  // report survives a failed run and must not be shown as the new one.
+  const auto after = platform::IdentityOf(result.reportPath);
+  const bool written = after && (!before || !(*after == *before));
+  if (!counted && !written) {
+    stop(RunOutcome::EvaluationFailed, env::GetText(19001), kIconInformation);
+    view.setCopyEnabled(false);
+    return result;
+  }
+  env::ProgressText("Show XML-file...");
+  view.ShowReport(result.reportPath);
+  progress.Clear();
+  view.setCopyEnabled(true);
+  result.outcome = RunOutcome::Shown;
+  return result;
+}
+
+}  // namespace ovr::plugin

@@ -1,0 +1,73 @@
+// The run command every host shares: checks the output directory, works out the period, title
+// and report name, asks before replacing a report, runs the evaluation and has the host show
+// the report. What differs between hosts (the panes and buttons of the user control, or the
+// terminal of the command line) sits behind RunView.
+#pragma once
+
+#include "platform/message_box.h"
+#include "plugin/evaluation_period.h"
+
+#include <cstdint>
+#include <string>
+
+namespace ovr::plugin {
+
+class RunView {
+ public:
+  virtual ~RunView() = default;
+
+  // The previous report disappears.
+  virtual void BlankReport() = 0;
+  // The report this run wrote is shown.
+  virtual void ShowReport(const std::string& reportPath) = 0;
+  virtual void setCopyEnabled(bool enabled) = 0;
+  // Asks the question (replace an existing report?); true only for Yes.
+  virtual bool ConfirmReplace(const std::string& question) = 0;
+  // The owner window of the run's message boxes; 0 for none.
+  virtual platform::WindowHandle MessageOwner() = 0;
+
+  // The period chosen. A free period's end takes the time 23:59:59, and the host's end picker
+  // keeps it afterwards.
+  virtual EvaluationPeriod ChosenPeriod() = 0;
+  // etByAuthor or etByTypist.
+  virtual std::int32_t ChosenEvaluationType() = 0;
+  // The report name as entered, and the proposal written back.
+  virtual std::string OutputFileName() = 0;
+  virtual void setOutputFileName(const std::string& name) = 0;
+};
+
+// Where the run reads and writes, with trailing separators: the host's dictation tree and
+// output directory.
+struct RunDirectories {
+  std::string dictationTree;
+  std::string output;
+};
+
+enum class RunOutcome {
+  Shown,                  // the report was written by this run and shown
+  OutputDirectoryFailed,  // the output directory cannot be created
+  PeriodInverted,         // the start lies after the end
+  NoFileName,             // the report name leaves no file name
+  LogRootMissing,         // the dictation tree has no log directory
+  ReplaceDeclined,        // an existing report was to be kept
+  EvaluationFailed,       // nothing was counted and no report written
+};
+
+struct RunResult {
+  RunOutcome outcome = RunOutcome::EvaluationFailed;
+  std::string reportPath;  // the report's path once it is known
+};
+
+// The control's way to ask before replacing: a question box with Yes and No.
+bool ConfirmInQuestionBox(const std::string& question, platform::WindowHandle owner);
+
+// Proposes the report name for the period and type chosen: "EvalSB_" or "EvalSK_" and the
+// dates.
+void BuildDefaultOutputName(RunView& view);
+
+// One evaluation, from the blank pane to the shown report. Every stop is told to the user in
+// a message box owned by the view's window, except a declined replacement. A failing host
+// call or evaluation passes to the caller, after the host's progress display was cleared.
+RunResult RunEvaluation(RunView& view, const RunDirectories& directories);
+
+}  // namespace ovr::plugin
