@@ -7,10 +7,12 @@
 
 namespace ovr::env {
 
-std::string PlugInVersionText() {
+std::string FormatFileVersion(int major, int minor, int revision) {
   char version[48];
-  std::snprintf(version, sizeof version, "%d.%02d.%04d", env::kVersionMajor, env::kVersionMinor, env::kVersionRevision);
+  std::snprintf(version, sizeof version, "%d.%02d.%04d", major, minor, revision);
   return version;
 }
+
+std::string PlugInVersionText() { return FormatFileVersion(kVersionMajor, kVersionMinor, kVersionRevision); }
 
 }  // namespace ovr::env

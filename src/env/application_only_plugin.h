@@ -9,7 +9,9 @@
 
 namespace ovr::env {
 
-// The plug-in's file version as major, "." minor with two digits, "." revision with four.
+// A file version as major, "." minor with two digits, "." revision with four: 1.03.0000.
+std::string FormatFileVersion(int major, int minor, int revision);
+// The plug-in's own file version in that form.
 std::string PlugInVersionText();
 
 class ApplicationOnlyPlugIn : public ovpi::IPlugin {

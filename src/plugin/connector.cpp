@@ -10,12 +10,11 @@
 
 namespace ovr::plugin {
 
-void RefreshHostLanguage(const std::shared_ptr<ovpi::icPlugin>& plugIn) {
+void ReadHostLanguage(const std::shared_ptr<ovpi::icPlugin>& plugIn) {
   auto& startup = env::Startup();
   startup.languageId = env::HostNumber(env::ExecuteHostAction(plugIn, ovpi::kGetLanguage), ovpi::kGetLanguage);
   startup.subLanguageId =
       env::HostNumber(env::ExecuteHostAction(plugIn, ovpi::kGetSubLanguage), ovpi::kGetSubLanguage);
-  env::SetLanguage(startup.languageId, startup.subLanguageId);
 }
 
 void Connector::ApplicationStart(const std::shared_ptr<ovpi::cApplication>& application) {
@@ -36,7 +35,9 @@ void Connector::ApplicationStart(const std::shared_ptr<ovpi::cApplication>& appl
 std::string Connector::PlugInVersion() { return env::PlugInVersionText(); }
 
 void Connector::OnActionEvent(const ovpi::ActionEvent& event) {
-  if (event.eEventCode == 2 && platform::ToUpper(event.sKey) == "LANGUAGE") RefreshHostLanguage(shared_from_this());
+  if (event.eEventCode != 2 || platform::ToUpper(event.sKey) != "LANGUAGE") return;
+  ReadHostLanguage(shared_from_this());
+  env::SetLanguage(env::Startup().languageId, env::Startup().subLanguageId);
 }
 
 void Connector::OnWindowEvent(const ovpi::WindowEvent& event) {

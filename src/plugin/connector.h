@@ -49,8 +49,7 @@ class Connector : public ovpi::IPlugin, public std::enable_shared_from_this<Conn
   std::int32_t tabNumber_ = 0;
 };
 
-// "LANGUAGE": asks the host for its language and sub-language ids, stores them as the
-// process's and hands them to the language texts.
-void RefreshHostLanguage(const std::shared_ptr<ovpi::icPlugin>& plugIn);
+// Asks the host for its language and sub-language ids and stores them as the process's.
+void ReadHostLanguage(const std::shared_ptr<ovpi::icPlugin>& plugIn);
 
 }  // namespace ovr::plugin

@@ -1,9 +1,9 @@
-// Shared pieces of the evaluation tests: records described in one line, the process-wide
-// start-up values kept per test, and the byte comparison with golden files.
+// Shared pieces of the evaluation tests: records described in one line and the byte
+// comparison with golden files.
 #pragma once
 
-#include "env/startup_values.h"
 #include "logs/clsLogFile.h"
+#include "support/scoped_startup_values.h"
 
 #include <gtest/gtest.h>
 
@@ -26,18 +26,7 @@ struct Dictation {
 
 logs::clsLogFile MakeRecord(const Dictation& dictation);
 
-// Start-up values (circulation flag, language ids, caption) are process-wide; every test
-// that touches them gets them back as they were.
-class ScopedStartupValues {
- public:
-  ScopedStartupValues() : saved_(env::Startup()) {}
-  ~ScopedStartupValues() { env::Startup() = saved_; }
-  ScopedStartupValues(const ScopedStartupValues&) = delete;
-  ScopedStartupValues& operator=(const ScopedStartupValues&) = delete;
-
- private:
-  env::StartupValues saved_;
-};
+using ovr::testing::ScopedStartupValues;
 
 // Compares bytes with the golden file of that name; a mismatch names the first differing
 // line with both versions, control bytes made visible.

@@ -4,11 +4,14 @@
 #include "env/startup_values.h"
 #include "ovpi/action_names.h"
 
+#include <stdexcept>
+
 namespace ovr::testing {
 
 void TestHost::ExecuteAction(const std::shared_ptr<ovpi::icPlugin>& sender, std::string_view actionName,
                              ovpi::Parameters& parameters, std::string& result) {
   actions_.push_back({sender.get(), std::string(actionName), parameters});
+  if (!failing_.empty() && actionName == failing_) throw std::runtime_error("the host failed on " + failing_);
   if (actionName == ovpi::kGetDirectory && parameters.size() == 1 &&
       std::holds_alternative<std::int32_t>(parameters[0])) {
     const auto found = directories_.find(std::get<std::int32_t>(parameters[0]));

@@ -30,6 +30,8 @@ class TestHost : public ovpi::cApplication,
   // The result of an action; "PI_GetDirectory" is answered per directory code.
   void Answer(std::string actionName, std::string result) { answers_[std::move(actionName)] = std::move(result); }
   void AnswerDirectory(std::int32_t code, std::string path) { directories_[code] = std::move(path); }
+  // The action fails with an exception, as a broken host would (after it was recorded).
+  void FailOn(std::string actionName) { failing_ = std::move(actionName); }
 
   const std::vector<Action>& actions() const { return actions_; }
   const std::vector<Trace>& traces() const { return traces_; }
@@ -50,6 +52,7 @@ class TestHost : public ovpi::cApplication,
   void PlugInControlFailed(std::string_view plugInName) override { failedControls_.emplace_back(plugInName); }
 
  private:
+  std::string failing_;
   std::map<std::string, std::string> answers_;
   std::map<std::int32_t, std::string> directories_;
   std::vector<Action> actions_;

@@ -1,0 +1,213 @@
+// The user control: its controls at their design-time places, start-up from the host, the
+// form's events, the translation of captions and the layout on resize.
+#include "plugin/control/ctrlOVRoleStat.h"
+
+#include "env/configuration.h"
+#include "env/diagnostics.h"
+#include "env/host_actions.h"
+#include "env/language.h"
+#include "env/startup_values.h"
+#include "ovpi/action_names.h"
+#include "platform/regional_settings.h"
+#include "platform/text.h"
+#include "plugin/connector.h"
+#include "plugin/control/report_pane.h"
+#include "plugin/control/twips.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+
+namespace ovr::plugin {
+namespace {
+
+constexpr int kGap = 60;  // twips between the parts the layout places
+
+// The picker shows the regional short date and long time.
+QString PickerFormat() {
+  const auto& regional = platform::CurrentRegionalSettings();
+  std::string time = platform::ReplaceAll(regional.longTimeFormat, "tt", "AP");
+  if (time.find("AP") == std::string::npos) time = platform::ReplaceAll(time, "t", "A");
+  return QString::fromStdString(regional.shortDateFormat + " " + time);
+}
+
+template <typename Widget>
+Widget* Make(QWidget* parent, const char* name, const char* caption, const TwipsRect& place) {
+  auto* widget = new Widget(parent);
+  widget->setObjectName(name);
+  if constexpr (std::is_base_of_v<QAbstractButton, Widget> || std::is_same_v<Widget, QLabel> ||
+                std::is_same_v<Widget, QLineEdit>) {
+    widget->setText(QString::fromUtf8(caption));
+  }
+  PlaceInTwips(*widget, place);
+  return widget;
+}
+
+}  // namespace
+
+ctrlOVRoleStat::ctrlOVRoleStat(QWidget* parent) : QWidget(parent) {
+  setObjectName("ctrlOVRoleStat");
+  CreateControls();
+  ConnectHandlers();
+}
+
+ctrlOVRoleStat::~ctrlOVRoleStat() = default;
+
+// Design-time places and captions; captions "#id" name language texts.
+void ctrlOVRoleStat::CreateControls() {
+  resize(TwipsToPixels(11400, logicalDpiX()), TwipsToPixels(8400, logicalDpiY()));
+  lblDescription = Make<QLabel>(this, "lblDescription", "#1001", {60, 60, 11280, 300});
+  Make<QLabel>(this, "lblPeriod", "#1031", {60, 420, 7900, 270})->setStyleSheet("font-weight: bold");
+
+  optEval[0] = Make<QRadioButton>(this, "optEval_0", "#1002", {120, 750, 1900, 300});
+  Make<QLabel>(this, "lblEvalFrom", "#1012", {2100, 780, 600, 270});
+  dtpEvalStart = Make<QDateTimeEdit>(this, "dtpEvalStart", "", {2700, 735, 2500, 330});
+  Make<QLabel>(this, "lblEvalTo", "#1013", {5300, 780, 500, 270});
+  dtpEvalEnd = Make<QDateTimeEdit>(this, "dtpEvalEnd", "", {5820, 735, 2500, 330});
+  cmdEvalToday = Make<QPushButton>(this, "cmdEvalToday", "#1005", {2700, 1140, 1500, 360});
+  cmdEvalYesterday = Make<QPushButton>(this, "cmdEvalYesterday", "#1006", {4260, 1140, 1500, 360});
+  cmdEvalLastWeek = Make<QPushButton>(this, "cmdEvalLastWeek", "#1007", {5820, 1140, 1700, 360});
+
+  optEval[1] = Make<QRadioButton>(this, "optEval_1", "#1003", {120, 1620, 1900, 300});
+  cboEvalMonthStart = Make<QComboBox>(this, "cboEvalMonthStart", "", {2700, 1590, 1500, 330});
+  cboEvalYearStart = Make<QComboBox>(this, "cboEvalYearStart", "", {4260, 1590, 940, 330});
+  Make<QLabel>(this, "lblEvalListTo", "#1013", {5300, 1620, 500, 270});
+  cboEvalMonthEnd = Make<QComboBox>(this, "cboEvalMonthEnd", "", {5820, 1590, 1500, 330});
+  cboEvalYearEnd = Make<QComboBox>(this, "cboEvalYearEnd", "", {7380, 1590, 940, 330});
+  optEval[2] = Make<QRadioButton>(this, "optEval_2", "#1004", {120, 2040, 1900, 300});
+
+  Make<QLabel>(this, "lblEvalType", "#1032", {8640, 420, 2700, 270})->setStyleSheet("font-weight: bold");
+  picEvalType = Make<QFrame>(this, "picEvalType", "", {8640, 735, 2700, 1000});
+  optEvalType[0] = Make<QRadioButton>(picEvalType, "optEvalType_0", "#1008", {90, 120, 2520, 300});
+  optEvalType[1] = Make<QRadioButton>(picEvalType, "optEvalType_1", "#1009", {90, 540, 2520, 300});
+
+  Make<QLabel>(this, "lblOutputFileName", "#1030", {120, 2520, 1900, 270});
+  txtOutputFileName = Make<QLineEdit>(this, "txtOutputFileName", "", {2700, 2475, 5620, 330});
+
+  wbEvaluation = new ReportPane(this);
+  PlaceInTwips(*wbEvaluation, {60, 2940, 11280, 4500});
+  cmdEvaluationOptions[0] = Make<QPushButton>(this, "cmdEvaluationOptions_0", "#1010", {60, 7560, 1700, 420});
+  cmdEvaluationOptions[1] = Make<QPushButton>(this, "cmdEvaluationOptions_1", "#1011", {1820, 7560, 1700, 420});
+
+  for (auto* picker : {dtpEvalStart, dtpEvalEnd}) {
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(PickerFormat());
+  }
+  // One choice of period mode; the kinds of evaluation share their frame and so are one choice.
+  auto* periodModes = new QButtonGroup(this);
+  for (auto* option : optEval) periodModes->addButton(option);
+}
+
+void ctrlOVRoleStat::Init(const std::shared_ptr<ovpi::icPlugin>& plugIn,
+                          const std::shared_ptr<ovpi::icExtendableForm>& form) {
+  auto& startup = env::Startup();
+  startup.plugIn = plugIn;
+  m_icExtendableForm = form;
+  m_cEventSource = form ? form->FormEvents() : nullptr;
+  subscription_.reset();
+  if (m_cEventSource) {
+    const QPointer<ctrlOVRoleStat> self(this);
+    subscription_ = m_cEventSource->Subscribe({[self](const ovpi::ActionEvent& event) {
+                                                 if (self) self->m_cEventSource_ActionEvent(event);
+                                               },
+                                               [self](const ovpi::WindowEvent& event) {
+                                                 if (self) self->m_cEventSource_WindowEvent(event);
+                                               }});
+  }
+  ReadHostLanguage(plugIn);
+  startup.networkOVMCFFile = env::ExecuteHostAction(plugIn, ovpi::kGetNetworkOVMCFFile);
+  localIniFile_ = env::ExecuteHostAction(plugIn, ovpi::kGetLocalINIFile);
+  dictationTree_ = env::ExecuteHostAction(plugIn, ovpi::kGetDirectory, {ovpi::kDirectoryDictationTree});
+  outputDirectory_ = env::ExecuteHostAction(plugIn, ovpi::kGetDirectory, {ovpi::kDirectoryOutput});
+  env::WriteINIInteger("OVRoleStat.ctrlOVRoleStat", "SettingsCopied", -1, localIniFile_);
+  startup.WithCirculate = env::ReadBoolSetting("ZA2000", "WithCirculate", false);
+  env::SetLanguage(startup.languageId, startup.subLanguageId);
+  if (!env::CheckLanguageFile()) {
+    env::ReportLanguageFileError();
+    return;
+  }
+  const std::string caption = env::GetText(1000);
+  plugIn->setPlugInDescription(caption);
+  startup.caption = caption;
+  InitControlCaptions();
+  InitPeriodControls();
+  if (form) form->PlugInControlInitialized(plugIn);
+  BuildDefaultOutputName();
+}
+
+void ctrlOVRoleStat::m_cEventSource_ActionEvent(const ovpi::ActionEvent& event) {
+  const std::string key = platform::ToUpper(event.sKey);
+  if (event.eEventCode == 1 && key == "UPDATE") {
+    BuildDefaultOutputName();
+  } else if (event.eEventCode == 2 && key == "DIR_NETDICTATIONTREE") {
+    dictationTree_ =
+        env::ExecuteHostAction(env::Startup().plugIn, ovpi::kGetDirectory, {ovpi::kDirectoryDictationTree});
+    BuildDefaultOutputName();
+  }
+}
+
+void ctrlOVRoleStat::m_cEventSource_WindowEvent(const ovpi::WindowEvent&) {}
+
+void ctrlOVRoleStat::InitControlCaptions() {
+  const auto translate = [](const QString& text) {
+    return QString::fromStdString(env::TranslateCaption(text.toStdString()));
+  };
+  for (QWidget* child : findChildren<QWidget*>()) {
+    if (auto* label = qobject_cast<QLabel*>(child)) {
+      label->setText(translate(label->text()));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
+      button->setText(translate(button->text()));
+    } else if (auto* textBox = qobject_cast<QLineEdit*>(child)) {
+      // Only the control's own text boxes: the pickers and lists hold editors of their own.
+      if (textBox->parentWidget() == this) textBox->setText(translate(textBox->text()));
+    }
+  }
+}
+
+void ctrlOVRoleStat::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayoutControls();
+}
+
+// Every step that the platform would refuse (a negative size) is skipped; the rest go on.
+void ctrlOVRoleStat::LayoutControls() {
+  const int width = PixelsToTwips(this->width(), logicalDpiX());
+  const int height = PixelsToTwips(this->height(), logicalDpiY());
+  const int bottomBand = GeometryInTwips(*cmdEvaluationOptions[0]).height + kGap;
+
+  const TwipsRect description = GeometryInTwips(*lblDescription);
+  PlaceInTwips(*lblDescription, {kGap, kGap, width - 2 * kGap, description.height});
+  const TwipsRect pane = GeometryInTwips(*wbEvaluation);
+  PlaceInTwips(*wbEvaluation, {kGap, pane.top, width - 2 * kGap, height - pane.top - kGap - bottomBand});
+
+  int left = kGap;
+  for (QPushButton* button : cmdEvaluationOptions) {
+    const TwipsRect place = GeometryInTwips(*button);
+    PlaceInTwips(*button, {left, height - place.height - kGap, place.width, place.height});
+    left += place.width + kGap;
+  }
+}
+
+void ctrlOVRoleStat::Guarded(std::string_view handlerName, const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    const std::string text = std::string(handlerName) + ": " + error.what();
+    try {
+      env::WriteHostTrace(env::Startup().plugIn, text);
+    } catch (const std::exception&) {
+      // Without a host to trace to, the message box below still tells the user.
+    }
+    env::ShowMessage(text, platform::message_box::kIconExclamation, {}, MessageOwner());
+  }
+}
+
+}  // namespace ovr::plugin

@@ -1,0 +1,131 @@
+// The browser pane.
+#include "plugin/control/report_pane.h"
+
+#include "platform/report_renderer.h"
+
+#include <QAction>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+
+namespace ovr::plugin {
+namespace {
+
+constexpr std::string_view kBlank = "about:blank";
+
+// Only the pane's own pages: local files and empty pages. A report that names anything on
+// the network gets nothing.
+class LocalOnlyInterceptor : public QWebEngineUrlRequestInterceptor {
+ public:
+  using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+  void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+    const QString scheme = info.requestUrl().scheme();
+    if (scheme != "file" && scheme != "about" && scheme != "data") info.block(true);
+  }
+};
+
+std::string HtmlEscaped(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped().toStdString();
+}
+
+}  // namespace
+
+ReportPane::ReportPane(QWidget* parent) : QWebEngineView(parent), profile_(new QWebEngineProfile(this)) {
+  setObjectName("wbEvaluation");
+  profile_->setUrlRequestInterceptor(new LocalOnlyInterceptor(profile_));
+  profile_->setHttpCacheType(QWebEngineProfile::NoCache);
+  auto* page = new QWebEnginePage(profile_, this);
+  QWebEngineSettings* settings = page->settings();
+  settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+  settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+  settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+  settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+  setPage(page);
+}
+
+// The page belongs to the profile's lifetime: it goes first.
+ReportPane::~ReportPane() { delete page(); }
+
+void ReportPane::Navigate(std::string_view location) {
+  location_ = location;
+  if (location == kBlank) {
+    load(QUrl(QString::fromUtf8(kBlank.data(), static_cast<qsizetype>(kBlank.size()))));
+    return;
+  }
+  ShowReport(location_);
+}
+
+void ReportPane::ShowReport(const std::string& reportPath) {
+  std::string error;
+  if (const auto html = platform::RenderReport(reportPath, error)) {
+    LoadPage(*html);
+    return;
+  }
+  LoadPage("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body><p>" + HtmlEscaped(error) +
+           "</p></body></html>");
+}
+
+void ReportPane::LoadPage(const std::string& html) {
+  // Loaded from a file, never handed over as text: that way stops at 2 MB. A new name each
+  // time, so that the engine never shows a page it kept.
+  const QString path = pages_.filePath(QString("report-%1.html").arg(++pageNumber_));
+  QFile file(path);
+  std::string page = html;
+  // The renderer writes UTF-8; tell the engine, which would otherwise guess.
+  if (page.find("charset") == std::string::npos) page = "<meta charset=\"utf-8\">\n" + page;
+  if (!pages_.isValid() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+      file.write(page.data(), static_cast<qint64>(page.size())) != static_cast<qint64>(page.size())) {
+    setHtml(QString("<p>%1</p>").arg(QString("Cannot show the report: %1").arg(file.errorString()).toHtmlEscaped()));
+    return;
+  }
+  file.close();
+  load(QUrl::fromLocalFile(path));
+}
+
+QAction* ReportPane::ActionOf(Command command) {
+  switch (command) {
+    case Command::SelectAll:
+      return pageAction(QWebEnginePage::SelectAll);
+    case Command::Copy:
+      return pageAction(QWebEnginePage::Copy);
+    case Command::ClearSelection:
+      return pageAction(QWebEnginePage::Unselect);
+  }
+  return nullptr;
+}
+
+std::optional<bool> ReportPane::QueryCommandEnabled(Command command, std::string& error) {
+  QAction* action = ActionOf(command);
+  if (action == nullptr || page() == nullptr) {
+    error = "the page offers no such command";
+    return std::nullopt;
+  }
+  return action->isEnabled();
+}
+
+void ReportPane::ExecuteCommand(Command command) {
+  if (QAction* action = ActionOf(command)) action->trigger();
+}
+
+bool ReportPane::WaitUntilEnabled(Command command, int milliseconds) {
+  QAction* action = ActionOf(command);
+  if (action == nullptr) return false;
+  if (action->isEnabled()) return true;
+  QEventLoop loop;
+  QTimer timeout;
+  timeout.setSingleShot(true);
+  connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+  connect(action, &QAction::changed, &loop, [&] {
+    if (action->isEnabled()) loop.quit();
+  });
+  timeout.start(milliseconds);
+  loop.exec();
+  return action->isEnabled();
+}
+
+}  // namespace ovr::plugin

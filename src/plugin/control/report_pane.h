@@ -1,0 +1,50 @@
+// The browser pane wbEvaluation: a real browser engine (Qt WebEngine, JavaScript and remote
+// access off) that shows "about:blank" or a report, rendered through its stylesheet and loaded
+// from a file, and offers the select-all, copy and clear-selection commands of its page.
+#pragma once
+
+#include <QTemporaryDir>
+#include <QWebEngineView>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QWebEngineProfile;
+
+namespace ovr::plugin {
+
+class ReportPane : public QWebEngineView {
+  Q_OBJECT
+
+ public:
+  enum class Command { SelectAll, Copy, ClearSelection };
+
+  explicit ReportPane(QWidget* parent = nullptr);
+  ~ReportPane() override;
+
+  // "about:blank" empties the pane; a report file's path shows the report.
+  void Navigate(std::string_view location);
+  // What the pane was last told to show: "about:blank" or the report's path; empty at first.
+  const std::string& Location() const { return location_; }
+
+  // Whether the page command can run now; no value (and the reason) when it cannot be asked.
+  std::optional<bool> QueryCommandEnabled(Command command, std::string& error);
+  void ExecuteCommand(Command command);
+  // The engine updates a command's state after the page changed (a selection made): waits,
+  // serving the event loop, until the command is enabled or the time is up.
+  bool WaitUntilEnabled(Command command, int milliseconds);
+
+ private:
+  void ShowReport(const std::string& reportPath);
+  QAction* ActionOf(Command command);
+  // A page of our own, as a file beside the last one; the renderer's HTML goes the same way.
+  void LoadPage(const std::string& html);
+
+  QWebEngineProfile* profile_ = nullptr;  // private and off the record: nothing is stored
+  QTemporaryDir pages_;
+  int pageNumber_ = 0;
+  std::string location_;
+};
+
+}  // namespace ovr::plugin

@@ -1,0 +1,87 @@
+// The control's commands: the run (through the run command every host shares) with the
+// browser pane and buttons it drives, and the copy of the shown report to the clipboard.
+#include "plugin/control/ctrlOVRoleStat.h"
+
+#include "env/diagnostics.h"
+#include "plugin/control/report_pane.h"
+
+#include <QPushButton>
+
+namespace ovr::plugin {
+namespace {
+
+// How long the copy waits for the browser engine to make a command available after the page
+// changed; it answers within milliseconds when it can.
+constexpr int kCommandStateWaitMilliseconds = 3000;
+
+// Enables the buttons again however the command ends.
+class ReenableOnExit {
+ public:
+  explicit ReenableOnExit(std::initializer_list<QPushButton*> buttons) : buttons_(buttons) {
+    for (auto* button : buttons_) button->setEnabled(false);
+  }
+  ~ReenableOnExit() {
+    for (auto* button : buttons_) button->setEnabled(true);
+  }
+  ReenableOnExit(const ReenableOnExit&) = delete;
+  ReenableOnExit& operator=(const ReenableOnExit&) = delete;
+
+ private:
+  std::vector<QPushButton*> buttons_;
+};
+
+}  // namespace
+
+void ctrlOVRoleStat::cmdEvaluationOptions_Click(int index) {
+  if (index == 0) {
+    const ReenableOnExit buttons{cmdEvaluationOptions[0], cmdEvaluationOptions[1]};
+    RunEvaluation();
+  } else if (index == 1) {
+    const ReenableOnExit button{cmdEvaluationOptions[1]};
+    CopyReport();
+  }
+}
+
+void ctrlOVRoleStat::RunEvaluation() { plugin::RunEvaluation(*this, {dictationTree_, outputDirectory_}); }
+
+void ctrlOVRoleStat::BlankReport() { wbEvaluation->Navigate("about:blank"); }
+
+void ctrlOVRoleStat::ShowReport(const std::string& reportPath) { wbEvaluation->Navigate(reportPath); }
+
+void ctrlOVRoleStat::setCopyEnabled(bool enabled) { cmdEvaluationOptions[1]->setEnabled(enabled); }
+
+bool ctrlOVRoleStat::ConfirmReplace(const std::string& question) {
+  return ConfirmInQuestionBox(question, MessageOwner());
+}
+
+platform::WindowHandle ctrlOVRoleStat::MessageOwner() { return reinterpret_cast<platform::WindowHandle>(this); }
+
+void ctrlOVRoleStat::CopyReport() {
+  using Command = ReportPane::Command;
+  std::string error;
+  const auto selectAll = wbEvaluation->QueryCommandEnabled(Command::SelectAll, error);
+  if (!selectAll) {
+    env::ShowPlainMessage("Copy command Error: " + error);
+    return;
+  }
+  if (!*selectAll) {
+    env::ShowPlainMessage("Das Selektieren ist im Moment deaktiviert.");
+    return;
+  }
+  wbEvaluation->ExecuteCommand(Command::SelectAll);
+  wbEvaluation->WaitUntilEnabled(Command::Copy, kCommandStateWaitMilliseconds);
+  const auto copy = wbEvaluation->QueryCommandEnabled(Command::Copy, error);
+  if (!copy) {
+    env::ShowPlainMessage("Copy command Error: " + error);
+    return;
+  }
+  if (!*copy) {
+    env::ShowPlainMessage("Das Kopieren ist im Moment deaktiviert.");
+    return;
+  }
+  wbEvaluation->ExecuteCommand(Command::Copy);
+  const auto clear = wbEvaluation->QueryCommandEnabled(Command::ClearSelection, error);
+  if (clear && *clear) wbEvaluation->ExecuteCommand(Command::ClearSelection);
+}
+
+}  // namespace ovr::plugin

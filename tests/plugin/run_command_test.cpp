@@ -1,0 +1,246 @@
+// The run command every host shares: each way it stops, with its message, its progress and a
+// blank pane; a whole run to the shown report; the old report that survives a failed run and
+// is never shown as the new one; and the progress display cleared on every way out.
+#include "plugin/run_command.h"
+
+#include "env/language.h"
+#include "logs/dictation_enums.h"
+#include "ovpi/action_names.h"
+#include "support/recording_message_box.h"
+#include "support/scoped_settings.h"
+#include "support/scoped_startup_values.h"
+#include "support/temp_dir.h"
+#include "support/test_host.h"
+#include "tree_generator.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace ovr::plugin {
+namespace {
+
+using platform::OleDate;
+using ::testing::HasSubstr;
+namespace mb = platform::message_box;
+
+// A host face that records what the run asks of it, in order.
+class RecordingRunView : public RunView {
+ public:
+  EvaluationPeriod period = FreePeriod(OleDate::FromParts(2026, 11, 1), OleDate::FromParts(2026, 11, 3));
+  std::int32_t type = logs::etByAuthor;
+  std::string name;
+  bool replace = true;
+  std::vector<std::string> calls;
+
+  void BlankReport() override { calls.push_back("blank"); }
+  void ShowReport(const std::string& reportPath) override { calls.push_back("show " + reportPath); }
+  void setCopyEnabled(bool enabled) override { calls.push_back(enabled ? "copy on" : "copy off"); }
+  bool ConfirmReplace(const std::string& question) override {
+    calls.push_back("confirm " + question);
+    return replace;
+  }
+  platform::WindowHandle MessageOwner() override { return 0x1234; }
+  EvaluationPeriod ChosenPeriod() override { return period; }
+  std::int32_t ChosenEvaluationType() override { return type; }
+  std::string OutputFileName() override { return name; }
+  void setOutputFileName(const std::string& value) override {
+    calls.push_back("name " + value);
+    name = value;
+  }
+};
+
+// Cases change the fixture's parts, so they are public.
+class RunCommand : public ::testing::Test {
+ public:
+  RunCommand() {
+    env::SetLanguage(9, 0);
+    env::Startup().WithCirculate = false;
+    bench::TreeSpec spec;
+    spec.root = dir / "tree";
+    spec.days = 3;
+    spec.dictationsPerDay = 4;
+    bench::GenerateTree(spec);
+  }
+
+  RunResult Run() { return RunEvaluation(view, directories); }
+  std::size_t Count(std::string_view action) {
+    const auto names = host->ActionNames();
+    return static_cast<std::size_t>(std::count(names.begin(), names.end(), action));
+  }
+
+  testing::ScopedStartupValues startup;
+  testing::TempDir dir;
+  testing::ScopedTestHost host;
+  testing::ScopedRecordingMessageBox box;
+  RecordingRunView view;
+  RunDirectories directories{dir / "tree/", dir / "out/"};
+};
+
+TEST_F(RunCommand, ShowsTheReportItWrote) {
+  const RunResult result = Run();
+  ASSERT_EQ(result.outcome, RunOutcome::Shown);
+  const std::string report = dir / "out/EvalSB_20261101_20261103.xml";
+  EXPECT_EQ(result.reportPath, report);
+  EXPECT_TRUE(testing::PathExists(report));
+  EXPECT_TRUE(testing::PathExists(dir / "out/EvalSB_20261101_20261103.xsl"));
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"blank", "name EvalSB_20261101_20261103", "show " + report, "copy on"}));
+  EXPECT_TRUE(box->shown().empty());
+  const auto names = host->ActionNames();
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.front(), ovpi::kProgressInit);
+  EXPECT_EQ(host->actions().front().parameters, (ovpi::Parameters{0, 1, 0, std::string("Initialize...")}));
+  EXPECT_EQ(names.back(), ovpi::kProgressClear);
+  EXPECT_EQ(host->ProgressTexts().back(), "Show XML-file...");
+  EXPECT_EQ(Count(ovpi::kProgressClear), 1u);
+  EXPECT_THAT(testing::ReadFile(report), HasSubstr("Dictation evaluation per author (SB)"));
+  EXPECT_THAT(testing::ReadFile(report), HasSubstr("Period from - to: "));
+}
+
+TEST_F(RunCommand, TakesTheNameAsEnteredWithoutItsDirectoryAndLastExtension) {
+  view.name = "  C:\\x\\my.report.xml ";
+  const RunResult result = Run();
+  ASSERT_EQ(result.outcome, RunOutcome::Shown);
+  EXPECT_EQ(result.reportPath, dir / "out/my.report.xml");
+  EXPECT_TRUE(testing::PathExists(dir / "out/my.report.xsl"));
+}
+
+TEST_F(RunCommand, StopsWithItsMessageAndABlankPane) {
+  const struct Case {
+    const char* name;
+    std::function<void(RunCommand&)> setUp;
+    RunOutcome outcome;
+    std::string message;  // empty: no message
+    std::uint32_t icon;
+    bool progressShown;
+  } cases[] = {
+      {"output directory not creatable",
+       [](RunCommand& t) {
+         t.dir.WriteFile("blocker", "a file");
+         t.directories.output = t.dir / "blocker/out/";
+       },
+       RunOutcome::OutputDirectoryFailed, "could not be created", mb::kIconExclamation, false},
+      {"start after end",
+       [](RunCommand& t) { t.view.period = FreePeriod(OleDate::FromParts(2026, 11, 3), OleDate::FromParts(2026, 11, 2)); },
+       RunOutcome::PeriodInverted, "The start of the period lies after its end", mb::kIconExclamation, true},
+      {"month range backwards in one year", [](RunCommand& t) { t.view.period = MonthPeriod(2024, 3, 2024, 2); },
+       RunOutcome::PeriodInverted, "The start of the period lies after its end", mb::kIconExclamation, true},
+      {"log root missing", [](RunCommand& t) { t.directories.dictationTree = t.dir / "empty/"; },
+       RunOutcome::LogRootMissing, "empty/_Log/ was not found", mb::kIconExclamation, true},
+      {"name without a file name", [](RunCommand& t) { t.view.name = "reports\\"; }, RunOutcome::NoFileName,
+       "The name \"reports\\\" gives no file name", mb::kIconExclamation, true},
+      {"existing report kept",
+       [](RunCommand& t) {
+         t.dir.WriteFile("out/EvalSB_20261101_20261103.xml", "the last report");
+         t.view.replace = false;
+       },
+       RunOutcome::ReplaceDeclined, "", 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunCommand& t = *this;
+    t.host->clear();
+    t.box->clear();
+    t.view = RecordingRunView();
+    t.directories = {dir / "tree/", dir / "out/"};
+    c.setUp(t);
+    const RunResult result = Run();
+    EXPECT_EQ(result.outcome, c.outcome);
+    ASSERT_FALSE(view.calls.empty());
+    EXPECT_EQ(view.calls.front(), "blank");
+    for (const auto& call : view.calls) EXPECT_EQ(call.rfind("show", 0), std::string::npos) << call;
+    if (c.message.empty()) {
+      EXPECT_TRUE(box->shown().empty());
+    } else {
+      // The run's message comes last: creating a directory tells its own cause first.
+      ASSERT_FALSE(box->shown().empty());
+      const auto& shown = box->shown().back();
+      EXPECT_THAT(shown.text, HasSubstr(c.message));
+      EXPECT_EQ(shown.style, c.icon);
+      EXPECT_EQ(shown.owner, 0x1234u);
+      EXPECT_EQ(shown.title, "Auswertung SB/SK");
+    }
+    EXPECT_EQ(Count(ovpi::kProgressInit), c.progressShown ? 1u : 0u);
+    EXPECT_EQ(Count(ovpi::kProgressClear), c.progressShown ? 1u : 0u);
+    EXPECT_FALSE(testing::PathExists(dir / "out/EvalSB_20261101_20261103.xsl"));
+  }
+  EXPECT_EQ(testing::ReadFile(dir / "out/EvalSB_20261101_20261103.xml"), "the last report");
+}
+
+TEST_F(RunCommand, AsksBeforeReplacingAndReplacesOnYes) {
+  dir.WriteFile("out/EvalSB_20261101_20261103.xml", "the last report");
+  const RunResult result = Run();
+  ASSERT_EQ(result.outcome, RunOutcome::Shown);
+  ASSERT_GE(view.calls.size(), 3u);
+  EXPECT_EQ(view.calls[2], "confirm The file " + result.reportPath + " already exists.\r\nDo you want to replace it?");
+  EXPECT_NE(testing::ReadFile(result.reportPath), "the last report");
+}
+
+// When the run fails after the question, the old report is still there; it was not written
+// by this run and must not be shown as its result.
+TEST_F(RunCommand, NeverShowsAnOldReportAsTheNewOne) {
+  dir.WriteFile("out/EvalSB_20261101_20261103.xml", "the last report");
+  dir.MakeDirectories("out/EvalSB_20261101_20261103.xsl");  // the stylesheet cannot be written
+  const RunResult result = Run();
+  EXPECT_EQ(result.outcome, RunOutcome::EvaluationFailed);
+  EXPECT_EQ(view.calls.back(), "copy off");
+  for (const auto& call : view.calls) EXPECT_EQ(call.rfind("show", 0), std::string::npos) << call;
+  ASSERT_EQ(box->shown().size(), 1u);
+  EXPECT_EQ(box->shown()[0].text, "The evaluation failed. No report was written.");
+  EXPECT_EQ(box->shown()[0].style, mb::kIconInformation);
+  EXPECT_EQ(testing::ReadFile(result.reportPath), "the last report");
+  EXPECT_EQ(Count(ovpi::kProgressClear), 1u);
+}
+
+// A period without a single log file still writes a report: it is this run's and is shown.
+TEST_F(RunCommand, ShowsAReportWithoutDictations) {
+  view.period = FreePeriod(OleDate::FromParts(2025, 1, 1), OleDate::FromParts(2025, 1, 2));
+  const RunResult result = Run();
+  EXPECT_EQ(result.outcome, RunOutcome::Shown);
+  EXPECT_EQ(view.calls.back(), "copy on");
+}
+
+TEST_F(RunCommand, ClearsTheProgressOnceWhenAHostCallFails) {
+  for (const std::string_view failing : {ovpi::kProgressText}) {
+    host->clear();
+    host->FailOn(std::string(failing));
+    EXPECT_THROW(Run(), std::runtime_error);
+    EXPECT_EQ(Count(ovpi::kProgressInit), 1u);
+    EXPECT_EQ(Count(ovpi::kProgressClear), 1u);
+    EXPECT_EQ(host->ActionNames().back(), ovpi::kProgressClear);
+  }
+  // A host that cannot even clear its display: the first error is the one that comes through.
+  host->clear();
+  host->FailOn(std::string(ovpi::kProgressClear));
+  view.period = FreePeriod(OleDate::FromParts(2026, 11, 3), OleDate::FromParts(2026, 11, 2));
+  EXPECT_THROW(Run(), std::runtime_error);
+  EXPECT_EQ(Count(ovpi::kProgressClear), 1u);
+}
+
+TEST(DefaultOutputName, CarriesOneDateForOneDayAndTwoForARange) {
+  testing::ScopedStartupValues startup;
+  env::SetLanguage(9, 0);
+  const struct {
+    EvaluationPeriod period;
+    std::int32_t type;
+    const char* name;
+  } cases[] = {
+      {FreePeriod(OleDate::FromParts(2026, 11, 5, 8), OleDate::FromParts(2026, 11, 5)), logs::etByTypist, "EvalSK_20261105"},
+      {MonthPeriod(2024, 1, 2024, 1), logs::etByAuthor, "EvalSB_20240101_20240131"},
+      {MonthPeriod(2024, 2, 2024, 2), logs::etByAuthor, "EvalSB_20240201_20240229"},
+      {YearPeriod(2023, 2024), logs::etByTypist, "EvalSK_20230101_20241231"},
+      {EvaluationPeriod{}, logs::etByTypist, "EvalSK_"},
+  };
+  for (const auto& c : cases) {
+    RecordingRunView view;
+    view.period = c.period;
+    view.type = c.type;
+    BuildDefaultOutputName(view);
+    EXPECT_EQ(view.name, c.name);
+  }
+}
+
+}  // namespace
+}  // namespace ovr::plugin
