@@ -93,7 +93,8 @@ class ctrlOVRoleStat : public QWidget, public ovpi::IFormExtension, private RunV
   // Runs a handler of a Qt signal: an error is traced to the host and shown, never thrown on.
   void Guarded(std::string_view handlerName, const std::function<void()>& handler);
 
-  std::shared_ptr<ovpi::icExtendableForm> m_icExtendableForm;
+  // Weak: the form owns the control, and the control must not keep its form alive.
+  std::weak_ptr<ovpi::icExtendableForm> m_icExtendableForm;
   std::shared_ptr<ovpi::EventSource> m_cEventSource;
   ovpi::Subscription subscription_;
   std::string dictationTree_;

@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
 
 namespace ovr::plugin {
 namespace {
@@ -35,26 +37,27 @@ std::string HtmlEscaped(std::string_view text) {
 
 }  // namespace
 
-ReportPane::ReportPane(QWidget* parent) : QWebEngineView(parent), profile_(new QWebEngineProfile(this)) {
+ReportPane::ReportPane(QWidget* parent)
+    : QWidget(parent), view_(new QWebEngineView(this)), profile_(new QWebEngineProfile(this)) {
   setObjectName("wbEvaluation");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view_);
   profile_->setUrlRequestInterceptor(new LocalOnlyInterceptor(profile_));
   profile_->setHttpCacheType(QWebEngineProfile::NoCache);
-  auto* page = new QWebEnginePage(profile_, this);
+  auto* page = new QWebEnginePage(profile_, view_);
   QWebEngineSettings* settings = page->settings();
   settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
   settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
   settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
   settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-  setPage(page);
+  view_->setPage(page);
 }
-
-// The page belongs to the profile's lifetime: it goes first.
-ReportPane::~ReportPane() { delete page(); }
 
 void ReportPane::Navigate(std::string_view location) {
   location_ = location;
   if (location == kBlank) {
-    load(QUrl(QString::fromUtf8(kBlank.data(), static_cast<qsizetype>(kBlank.size()))));
+    view_->load(QUrl(QString::fromUtf8(kBlank.data(), static_cast<qsizetype>(kBlank.size()))));
     return;
   }
   ShowReport(location_);
@@ -80,28 +83,34 @@ void ReportPane::LoadPage(const std::string& html) {
   if (page.find("charset") == std::string::npos) page = "<meta charset=\"utf-8\">\n" + page;
   if (!pages_.isValid() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
       file.write(page.data(), static_cast<qint64>(page.size())) != static_cast<qint64>(page.size())) {
-    setHtml(QString("<p>%1</p>").arg(QString("Cannot show the report: %1").arg(file.errorString()).toHtmlEscaped()));
+    // A message of a few words; a report is never handed over this way.
+    view_->setHtml(QString("<p>%1</p>").arg(QString("Cannot show the report: %1").arg(file.errorString()).toHtmlEscaped()));
     return;
   }
   file.close();
-  load(QUrl::fromLocalFile(path));
+  view_->load(QUrl::fromLocalFile(path));
 }
 
 QAction* ReportPane::ActionOf(Command command) {
   switch (command) {
     case Command::SelectAll:
-      return pageAction(QWebEnginePage::SelectAll);
+      return view_->pageAction(QWebEnginePage::SelectAll);
     case Command::Copy:
-      return pageAction(QWebEnginePage::Copy);
+      return view_->pageAction(QWebEnginePage::Copy);
     case Command::ClearSelection:
-      return pageAction(QWebEnginePage::Unselect);
+      return view_->pageAction(QWebEnginePage::Unselect);
   }
   return nullptr;
 }
 
+void ReportPane::FocusPage(int milliseconds) {
+  view_->setFocus(Qt::OtherFocusReason);
+  WaitUntilEnabled(Command::SelectAll, milliseconds);
+}
+
 std::optional<bool> ReportPane::QueryCommandEnabled(Command command, std::string& error) {
   QAction* action = ActionOf(command);
-  if (action == nullptr || page() == nullptr) {
+  if (action == nullptr || view_->page() == nullptr) {
     error = "the page offers no such command";
     return std::nullopt;
   }

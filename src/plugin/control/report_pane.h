@@ -4,30 +4,38 @@
 #pragma once
 
 #include <QTemporaryDir>
-#include <QWebEngineView>
+#include <QWidget>
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+class QAction;
 class QWebEngineProfile;
+class QWebEngineView;
 
 namespace ovr::plugin {
 
-class ReportPane : public QWebEngineView {
+// The view lives inside the pane so that it goes before the private profile its page uses.
+class ReportPane : public QWidget {
   Q_OBJECT
 
  public:
   enum class Command { SelectAll, Copy, ClearSelection };
 
   explicit ReportPane(QWidget* parent = nullptr);
-  ~ReportPane() override;
+
+  // The browser view itself, for its page and signals.
+  QWebEngineView* View() const { return view_; }
 
   // "about:blank" empties the pane; a report file's path shows the report.
   void Navigate(std::string_view location);
   // What the pane was last told to show: "about:blank" or the report's path; empty at first.
   const std::string& Location() const { return location_; }
 
+  // The engine offers the page commands only to a page with the focus: gives it the focus and
+  // waits, serving the event loop, until the engine has taken it or the time is up.
+  void FocusPage(int milliseconds);
   // Whether the page command can run now; no value (and the reason) when it cannot be asked.
   std::optional<bool> QueryCommandEnabled(Command command, std::string& error);
   void ExecuteCommand(Command command);
@@ -41,6 +49,7 @@ class ReportPane : public QWebEngineView {
   // A page of our own, as a file beside the last one; the renderer's HTML goes the same way.
   void LoadPage(const std::string& html);
 
+  QWebEngineView* view_ = nullptr;        // created first, so deleted first
   QWebEngineProfile* profile_ = nullptr;  // private and off the record: nothing is stored
   QTemporaryDir pages_;
   int pageNumber_ = 0;

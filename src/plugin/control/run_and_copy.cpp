@@ -58,6 +58,8 @@ platform::WindowHandle ctrlOVRoleStat::MessageOwner() { return reinterpret_cast<
 
 void ctrlOVRoleStat::CopyReport() {
   using Command = ReportPane::Command;
+  // The copy button has the focus now; the page needs it back to select anything.
+  wbEvaluation->FocusPage(kCommandStateWaitMilliseconds);
   std::string error;
   const auto selectAll = wbEvaluation->QueryCommandEnabled(Command::SelectAll, error);
   if (!selectAll) {

@@ -1,0 +1,116 @@
+// The host's action dispatcher.
+#include "ovhost/host_actions.h"
+
+#include "ovhost/plugin_name.h"
+#include "ovpi/action_names.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace ovhost {
+
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+  return QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size()))
+             .compare(QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())), Qt::CaseInsensitive) == 0;
+}
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// "PI_GetDirectory(204)", "PI_ProgressInit(0, 1, 0, "Initialize...")".
+std::string Described(std::string_view actionName, const ovpi::Parameters& parameters) {
+  std::string described(actionName);
+  described += '(';
+  for (std::size_t index = 0; index < parameters.size(); ++index) {
+    if (index > 0) described += ", ";
+    if (const auto* number = std::get_if<std::int32_t>(&parameters[index])) {
+      described += std::to_string(*number);
+    } else {
+      described += '"' + std::get<std::string>(parameters[index]) + '"';
+    }
+  }
+  return described + ')';
+}
+
+// The text of the last parameter, as "PI_ProgressInit" (three numbers, then a text) and
+// "PI_ProgressText" (a text) carry it; empty when it is missing.
+QString TrailingText(const ovpi::Parameters& parameters) {
+  if (parameters.empty()) return {};
+  const auto* text = std::get_if<std::string>(&parameters.back());
+  return text != nullptr ? Text(*text) : QString();
+}
+
+bool HasShape(const ovpi::Parameters& parameters, std::size_t numbers, bool text) {
+  if (parameters.size() != numbers + (text ? 1 : 0)) return false;
+  for (std::size_t index = 0; index < numbers; ++index) {
+    if (!std::holds_alternative<std::int32_t>(parameters[index])) return false;
+  }
+  return !text || std::holds_alternative<std::string>(parameters.back());
+}
+
+}  // namespace
+
+HostActions::HostActions(std::shared_ptr<HostSettings> settings, std::shared_ptr<TraceLog> trace)
+    : settings_(std::move(settings)), trace_(std::move(trace)) {}
+
+void HostActions::ExecuteAction(const std::shared_ptr<ovpi::icPlugin>& sender, std::string_view actionName,
+                                ovpi::Parameters& parameters, std::string& result) {
+  Answer answer = Answered(actionName, parameters);
+  result = std::move(answer.result);
+  std::string line = "action " + Described(actionName, parameters);
+  if (!result.empty()) line += " -> \"" + result + '"';
+  if (!answer.problem.empty()) line += ": " + answer.problem;
+  trace_->Write(PlugInNameOf(sender), line);
+}
+
+void HostActions::WriteTrace(std::string_view text, const std::shared_ptr<ovpi::icPlugin>& sender) {
+  trace_->Write(PlugInNameOf(sender), text);
+}
+
+HostActions::Answer HostActions::Answered(std::string_view actionName, const ovpi::Parameters& parameters) {
+  if (SameName(actionName, ovpi::kGetLanguage)) return {std::to_string(settings_->LanguageId()), {}};
+  if (SameName(actionName, ovpi::kGetSubLanguage)) return {std::to_string(settings_->SubLanguageId()), {}};
+  if (SameName(actionName, ovpi::kGetNetworkOVMCFFile)) return {Utf8(settings_->NetworkOvmcfFile()), {}};
+  if (SameName(actionName, ovpi::kGetLocalINIFile)) {
+    // The plug-in creates a missing INI file, but not its directory.
+    QDir().mkpath(QFileInfo(settings_->LocalIniFile()).absolutePath());
+    return {Utf8(settings_->LocalIniFile()), {}};
+  }
+  if (SameName(actionName, ovpi::kGetDirectory)) return DirectoryAnswer(parameters);
+  if (SameName(actionName, ovpi::kProgressInit)) {
+    progressActive_ = true;
+    emit progressStarted(TrailingText(parameters));
+    return {{}, HasShape(parameters, 3, true) ? std::string() : "expected three numbers and a text"};
+  }
+  if (SameName(actionName, ovpi::kProgressText)) {
+    emit progressTextChanged(TrailingText(parameters));
+    return {{}, HasShape(parameters, 0, true) ? std::string() : "expected one text"};
+  }
+  if (SameName(actionName, ovpi::kProgressClear)) {
+    progressActive_ = false;
+    emit progressCleared();
+    return {};
+  }
+  return {{}, "unknown action"};
+}
+
+HostActions::Answer HostActions::DirectoryAnswer(const ovpi::Parameters& parameters) {
+  if (!HasShape(parameters, 1, false)) return {{}, "expected one directory code"};
+  switch (std::get<std::int32_t>(parameters.front())) {
+    case ovpi::kDirectoryDictationTree:
+      return {Utf8(settings_->DictationTreeDirectory()), {}};
+    case ovpi::kDirectoryOutput: {
+      // Created here, so that the default output directory works from the first run on.
+      const QString directory = settings_->OutputDirectory();
+      if (!QDir().mkpath(directory)) return {Utf8(directory), "the directory cannot be created"};
+      return {Utf8(directory), {}};
+    }
+    default:
+      return {{}, "unknown directory code"};
+  }
+}
+
+}  // namespace ovhost

@@ -1,0 +1,51 @@
+// The host's action dispatcher: answers the plug-ins' named actions from the settings, shows
+// their progress (through signals to the window) and writes every action and trace to the
+// trace file.
+#pragma once
+
+#include "ovhost/host_settings.h"
+#include "ovhost/trace_log.h"
+#include "ovpi/interfaces.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace ovhost {
+
+class HostActions : public QObject, public ovpi::IPlugInActions {
+  Q_OBJECT
+
+ public:
+  HostActions(std::shared_ptr<HostSettings> settings, std::shared_ptr<TraceLog> trace);
+
+  // Unknown actions and bad parameters get an empty result and a line in the trace.
+  void ExecuteAction(const std::shared_ptr<ovpi::icPlugin>& sender, std::string_view actionName,
+                     ovpi::Parameters& parameters, std::string& result) override;
+  void WriteTrace(std::string_view text, const std::shared_ptr<ovpi::icPlugin>& sender) override;
+
+  // Between "PI_ProgressInit" and "PI_ProgressClear": a plug-in is running something long.
+  bool ProgressActive() const { return progressActive_; }
+  TraceLog& Trace() const { return *trace_; }
+
+ signals:
+  void progressStarted(const QString& text);
+  void progressTextChanged(const QString& text);
+  void progressCleared();
+
+ private:
+  // The answer, or an explanation for the trace why there is none.
+  struct Answer {
+    std::string result;
+    std::string problem;
+  };
+  Answer Answered(std::string_view actionName, const ovpi::Parameters& parameters);
+  Answer DirectoryAnswer(const ovpi::Parameters& parameters);
+
+  std::shared_ptr<HostSettings> settings_;
+  std::shared_ptr<TraceLog> trace_;
+  bool progressActive_ = false;
+};
+
+}  // namespace ovhost

@@ -1,0 +1,24 @@
+// The host's modal dialogs, as Qt shows them.
+#include "ovhost/host_dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace ovhost {
+
+HostDialogs HostDialogs::Interactive() {
+  HostDialogs dialogs;
+  dialogs.chooseDirectory = [](QWidget* parent, const QString& current) {
+    return QFileDialog::getExistingDirectory(parent, QObject::tr("Dictation tree"), current);
+  };
+  dialogs.askYesNo = [](QWidget* parent, const QString& title, const QString& question) {
+    return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+           QMessageBox::Yes;
+  };
+  dialogs.showError = [](QWidget* parent, const QString& title, const QString& message) {
+    QMessageBox::warning(parent, title, message);
+  };
+  return dialogs;
+}
+
+}  // namespace ovhost

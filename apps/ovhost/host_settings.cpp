@@ -1,0 +1,118 @@
+// The host's settings file.
+#include "ovhost/host_settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace ovhost {
+
+namespace {
+
+const QString kLanguage = QStringLiteral("Language");
+const QString kDirectories = QStringLiteral("Directories");
+const QString kFiles = QStringLiteral("Files");
+
+constexpr std::int32_t kDefaultLanguageId = 9;
+constexpr std::int32_t kDefaultSubLanguageId = 1;
+
+QString DocumentsDirectory() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+
+QString AsDirectory(const QString& path) { return path.endsWith(u'/') ? path : path + u'/'; }
+
+std::optional<std::int32_t> ParseInteger(const QString& text) {
+  bool ok = false;
+  const int value = text.trimmed().toInt(&ok);
+  if (!ok) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+HostSettings::HostSettings(const QString& settingsFile, const QString& programDirectory)
+    : settingsFile_(QFileInfo(settingsFile).absoluteFilePath()),
+      baseDirectory_(QFileInfo(settingsFile_).absolutePath()),
+      programDirectory_(programDirectory) {
+  QString error;
+  if (auto document = IniDocument::Read(settingsFile_, error)) {
+    document_ = std::move(*document);
+  } else {
+    readable_ = false;
+    problems_.append(QStringLiteral("Settings: %1; using the defaults").arg(error));
+  }
+  for (const QString& key : {QStringLiteral("Id"), QStringLiteral("SubLanguageId")}) {
+    const auto text = document_.Value(kLanguage, key);
+    if (text && !text->isEmpty() && !ParseInteger(*text)) {
+      problems_.append(QStringLiteral("Settings %1: [%2] %3=%4 is not a number; using the default")
+                           .arg(QDir::toNativeSeparators(settingsFile_), kLanguage, key, *text));
+    }
+  }
+}
+
+std::int32_t HostSettings::Integer(const QString& section, const QString& key, std::int32_t fallback) const {
+  const auto text = document_.Value(section, key);
+  if (!text) return fallback;
+  return ParseInteger(*text).value_or(fallback);
+}
+
+QString HostSettings::Path(const QString& section, const QString& key, const QString& fallback) const {
+  const auto text = document_.Value(section, key);
+  return Resolved(text && !text->isEmpty() ? *text : fallback);
+}
+
+QString HostSettings::Resolved(const QString& path) const {
+  QString expanded = path;
+  if (expanded == u'~' || expanded.startsWith(QStringLiteral("~/"))) expanded.replace(0, 1, QDir::homePath());
+  if (QDir::isRelativePath(expanded)) expanded = baseDirectory_ + u'/' + expanded;
+  return QDir::cleanPath(expanded);
+}
+
+std::int32_t HostSettings::LanguageId() const { return Integer(kLanguage, QStringLiteral("Id"), kDefaultLanguageId); }
+
+void HostSettings::setLanguageId(std::int32_t id) {
+  document_.setValue(kLanguage, QStringLiteral("Id"), QString::number(id));
+  changed_ = true;
+}
+
+std::int32_t HostSettings::SubLanguageId() const {
+  return Integer(kLanguage, QStringLiteral("SubLanguageId"), kDefaultSubLanguageId);
+}
+
+QString HostSettings::DictationTreeDirectory() const {
+  return AsDirectory(Path(kDirectories, QStringLiteral("DictationTree"), DocumentsDirectory() + "/Dictations"));
+}
+
+void HostSettings::setDictationTreeDirectory(const QString& directory) {
+  document_.setValue(kDirectories, QStringLiteral("DictationTree"), directory);
+  changed_ = true;
+}
+
+QString HostSettings::OutputDirectory() const {
+  return AsDirectory(Path(kDirectories, QStringLiteral("Output"), DocumentsDirectory() + "/OVRoleStat"));
+}
+
+QString HostSettings::PlugInDirectory() const {
+  return AsDirectory(Path(kDirectories, QStringLiteral("PlugIns"), programDirectory_ + "/plugins"));
+}
+
+QString HostSettings::LocalIniFile() const { return Path(kFiles, QStringLiteral("LocalINI"), QStringLiteral("OVLocal.ini")); }
+
+QString HostSettings::NetworkOvmcfFile() const {
+  return Path(kFiles, QStringLiteral("NetworkOVMCF"), QStringLiteral("OVMCF.ini"));
+}
+
+QString HostSettings::TraceFile() const { return Path(kFiles, QStringLiteral("Trace"), QStringLiteral("ovhost-trace.log")); }
+
+QString HostSettings::Save() {
+  if (!changed_) return {};
+  if (!readable_) {
+    return QStringLiteral("The settings were not saved: %1 could not be read")
+        .arg(QDir::toNativeSeparators(settingsFile_));
+  }
+  QString error;
+  if (!document_.Write(settingsFile_, error)) return QStringLiteral("The settings were not saved: %1").arg(error);
+  changed_ = false;
+  return {};
+}
+
+}  // namespace ovhost

@@ -1,0 +1,62 @@
+// The host's settings file: the language, directories and files that ovhost answers to its
+// plug-ins. Every missing key has a default; relative paths are taken from the settings file's
+// directory, and a leading "~" is the home directory.
+//
+// Keys and defaults:
+//   [Language]    Id=9 (English), SubLanguageId=1 (the language's main country)
+//   [Directories] DictationTree=<Documents>/Dictations, Output=<Documents>/OVRoleStat,
+//                 PlugIns=plugins beside the ovhost program
+//   [Files]       LocalINI=OVLocal.ini, NetworkOVMCF=OVMCF.ini, Trace=ovhost-trace.log,
+//                 all three beside the settings file
+#pragma once
+
+#include "ovhost/ini_document.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace ovhost {
+
+class HostSettings {
+ public:
+  // `programDirectory` is where the ovhost program lies; it holds the default plug-in directory.
+  HostSettings(const QString& settingsFile, const QString& programDirectory);
+
+  // What was wrong with the file (unreadable, a value that is not a number); the affected
+  // values then have their defaults.
+  const QStringList& Problems() const { return problems_; }
+  const QString& SettingsFile() const { return settingsFile_; }
+
+  std::int32_t LanguageId() const;
+  void setLanguageId(std::int32_t id);
+  std::int32_t SubLanguageId() const;
+  // Directories end in "/".
+  QString DictationTreeDirectory() const;
+  void setDictationTreeDirectory(const QString& directory);
+  QString OutputDirectory() const;
+  QString PlugInDirectory() const;
+  QString LocalIniFile() const;
+  QString NetworkOvmcfFile() const;
+  QString TraceFile() const;
+
+  // Writes the values set since reading; an error message, or empty. A file that could not be
+  // read is never written, so that nothing in it is lost.
+  QString Save();
+
+ private:
+  std::int32_t Integer(const QString& section, const QString& key, std::int32_t fallback) const;
+  QString Path(const QString& section, const QString& key, const QString& fallback) const;
+  QString Resolved(const QString& path) const;
+
+  QString settingsFile_;
+  QString baseDirectory_;
+  QString programDirectory_;
+  IniDocument document_;
+  bool readable_ = true;
+  bool changed_ = false;
+  QStringList problems_;
+};
+
+}  // namespace ovhost

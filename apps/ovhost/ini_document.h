@@ -1,0 +1,45 @@
+// A small INI file held line by line, so that setting a key leaves comments, blank lines and
+// every other key exactly as the user wrote them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace ovhost {
+
+class IniDocument {
+ public:
+  // The file's lines; a missing file is an empty document. Nothing, with `error` set, when the
+  // file exists but cannot be read.
+  static std::optional<IniDocument> Read(const QString& path, QString& error);
+
+  // The value of `key` in `section`, both compared without regard to case, with the blanks
+  // around it and one pair of enclosing double quotes removed; nothing when the key is missing.
+  std::optional<QString> Value(const QString& section, const QString& key) const;
+
+  // Replaces the key's line, or adds the key at the end of its section, or adds the section.
+  void setValue(const QString& section, const QString& key, const QString& value);
+
+  // Replaces the file in one step, so that a failed write leaves the old file whole.
+  bool Write(const QString& path, QString& error) const;
+
+ private:
+  struct KeyLine {
+    int line = -1;
+    QString key;
+    QString value;
+  };
+  // The line of the section header, or -1.
+  int FindSection(const QString& section) const;
+  // The key's line inside the section that starts at `headerLine` (-1: before any header).
+  std::optional<KeyLine> FindKey(int headerLine, const QString& key) const;
+  // The line after the last non-blank line of the section that starts at `headerLine`.
+  int EndOfSection(int headerLine) const;
+
+  QStringList lines_;
+  QString lineEnding_ = QStringLiteral("\n");
+};
+
+}  // namespace ovhost

@@ -1,0 +1,329 @@
+// The desktop host's main window.
+#include "ovhost/main_window.h"
+
+#include "ovhost/plugin_call.h"
+#include "ovhost/plugin_name.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QThread>
+#include <QTimer>
+
+#include <optional>
+#include <tuple>
+
+namespace ovhost {
+
+namespace {
+
+constexpr std::int32_t kGerman = 7;
+constexpr std::int32_t kEnglish = 9;
+constexpr std::int32_t kUpdateEvent = 1;
+constexpr std::int32_t kChangeEvent = 2;
+
+const QString kTitle = QStringLiteral("ovhost");
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+bool EndsWith(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+// Counts the calls into plug-ins on the stack, so that no command unloads a plug-in mid-call.
+class CallDepth {
+ public:
+  explicit CallDepth(int& depth) : depth_(depth) { ++depth_; }
+  ~CallDepth() { --depth_; }
+  CallDepth(const CallDepth&) = delete;
+  CallDepth& operator=(const CallDepth&) = delete;
+
+ private:
+  int& depth_;
+};
+
+}  // namespace
+
+template <typename Call>
+void MainWindow::CallPlugIns(const QString& what, Call&& call) {
+  std::optional<QString> failure;
+  {
+    CallDepth depth(plugInCallDepth_);
+    failure = FailureOf(std::forward<Call>(call));
+  }
+  if (failure) ReportFailure(what, *failure);
+}
+
+MainWindow::MainWindow(std::shared_ptr<HostSettings> settings, std::shared_ptr<PlugInLoader> loader,
+                       HostDialogs dialogs, QWidget* parent)
+    : QMainWindow(parent),
+      settings_(std::move(settings)),
+      loader_(std::move(loader)),
+      dialogs_(std::move(dialogs)),
+      trace_(std::make_shared<TraceLog>(settings_->TraceFile())),
+      actions_(std::make_shared<HostActions>(settings_, trace_)),
+      application_(std::make_shared<HostApplication>(actions_)) {
+  setWindowTitle(kTitle);
+  resize(1000, 700);
+  area_ = new QWidget(this);
+  area_->setObjectName(QStringLiteral("plugInArea"));
+  setCentralWidget(area_);
+  area_->installEventFilter(this);
+  form_ = std::make_shared<HostForm>(area_, loader_, trace_);
+  commands_ = new DeferredCommands([this] { return RunActive(); },
+                                   [this](const QString& name, const QString& error) { ReportFailure(name, error); },
+                                   this);
+  CreateMenus();
+  CreateStatusBar();
+  ConnectHostSignals();
+  trace_->Write("host", "ovhost started with the settings " + Utf8(settings_->SettingsFile()));
+  for (const QString& problem : settings_->Problems()) ShowProblem(problem);
+}
+
+MainWindow::~MainWindow() {
+  area_->removeEventFilter(this);
+  commands_->Clear();
+  // Controls first, while the area they sit in still exists; then the connectors, while the
+  // application they hold still answers.
+  form_->UnloadAll();
+  connectors_.clear();
+}
+
+void MainWindow::CreateMenus() {
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  QAction* update = file->addAction(tr("&Update"), this, [this] { RequestUpdate(); });
+  update->setObjectName(QStringLiteral("actionUpdate"));
+  update->setShortcut(QKeySequence::Refresh);
+  QAction* tree = file->addAction(tr("&Dictation tree..."), this, [this] { RequestDictationTreeChoice(); });
+  tree->setObjectName(QStringLiteral("actionDictationTree"));
+  file->addSeparator();
+  QAction* quit = file->addAction(tr("&Quit"), this, [this] { close(); });
+  quit->setObjectName(QStringLiteral("actionQuit"));
+  quit->setShortcut(QKeySequence::Quit);
+
+  QMenu* language = menuBar()->addMenu(tr("&Language"));
+  languages_ = new QActionGroup(this);
+  for (const auto& [id, name, objectName] : {std::tuple{kGerman, tr("&German"), "actionLanguageGerman"},
+                                             std::tuple{kEnglish, tr("&English"), "actionLanguageEnglish"}}) {
+    QAction* action = language->addAction(name, this, [this, languageId = id] { RequestLanguage(languageId); });
+    action->setObjectName(QString::fromLatin1(objectName));
+    action->setCheckable(true);
+    action->setData(id);
+    languages_->addAction(action);
+  }
+  ShowLanguageChoice();
+}
+
+void MainWindow::CreateStatusBar() {
+  // Permanent widgets, so that status messages do not hide the progress.
+  progressText_ = new QLabel(this);
+  progressText_->setObjectName(QStringLiteral("progressText"));
+  progressIndicator_ = new QProgressBar(this);
+  progressIndicator_->setObjectName(QStringLiteral("progressIndicator"));
+  progressIndicator_->setRange(0, 0);  // busy: the plug-ins tell their progress by text only
+  progressIndicator_->setMaximumWidth(120);
+  statusBar()->addPermanentWidget(progressText_);
+  statusBar()->addPermanentWidget(progressIndicator_);
+  progressText_->hide();
+  progressIndicator_->hide();
+}
+
+void MainWindow::ConnectHostSignals() {
+  connect(trace_.get(), &TraceLog::openFailed, this, [this](const QString& message) { ShowProblem(message); });
+  connect(actions_.get(), &HostActions::progressStarted, this, [this](const QString& text) {
+    progressText_->setText(text);
+    progressText_->show();
+    progressIndicator_->show();
+  });
+  connect(actions_.get(), &HostActions::progressTextChanged, this, [this](const QString& text) {
+    progressText_->setText(text);
+    progressText_->show();
+  });
+  connect(actions_.get(), &HostActions::progressCleared, this, [this] {
+    progressText_->clear();
+    progressText_->hide();
+    progressIndicator_->hide();
+  });
+  connect(application_.get(), &HostApplication::plugInControlFailed, this, [this](const QString& name) {
+    ShowProblem(tr("The plug-in %1 could not place its control; the trace %2 tells why")
+                    .arg(name, QDir::toNativeSeparators(trace_->Path())));
+  });
+  connect(commands_, &DeferredCommands::waitingChanged, this, [this](const QStringList& names) {
+    if (names.isEmpty()) {
+      statusBar()->showMessage(problems_.join(QStringLiteral("; ")));
+    } else {
+      statusBar()->showMessage(tr("Waiting for the plug-in to finish: %1").arg(names.join(QStringLiteral(", "))));
+    }
+  });
+}
+
+void MainWindow::LoadPlugIns() {
+  const QString directory = settings_->PlugInDirectory();
+  const DirectoryLoad load = loader_->LoadDirectory(Utf8(directory));
+  if (!load.error.empty()) ShowProblem(QString::fromStdString(load.error));
+  for (const PlugInLibrary& library : load.libraries) {
+    if (!library.error.empty()) {
+      ShowProblem(QString::fromStdString(library.error));
+      continue;
+    }
+    std::string ids;
+    for (const auto& id : library.programIds) ids += (ids.empty() ? "" : ", ") + id;
+    trace_->Write("host", "loaded " + library.filePath + " version " + std::to_string(library.version.major) +
+                              '.' + std::to_string(library.version.minor) + '.' +
+                              std::to_string(library.version.revision) + ": " + ids);
+    for (const auto& id : library.programIds) {
+      if (EndsWith(id, ".Connector")) StartConnector(id);
+    }
+  }
+  if (load.error.empty() && connectors_.empty()) {
+    ShowProblem(tr("No plug-in found in %1").arg(QDir::toNativeSeparators(directory)));
+  }
+}
+
+void MainWindow::StartConnector(const std::string& programId) {
+  CreatedObject created = loader_->Create(programId);
+  if (!created.error.empty()) {
+    ShowProblem(QString::fromStdString(created.error));
+    return;
+  }
+  const std::shared_ptr<ovpi::IPlugin> connector = created.object.plugIn;
+  if (!connector) {
+    ShowProblem(tr("%1 is not a connector").arg(QString::fromStdString(programId)));
+    return;
+  }
+  std::optional<QString> failure;
+  {
+    CallDepth depth(plugInCallDepth_);
+    failure = FailureOf([&] { connector->ApplicationStart(application_); });
+  }
+  if (failure) {
+    ShowProblem(tr("%1 failed to start: %2").arg(QString::fromStdString(programId), *failure));
+    return;
+  }
+  connectors_.push_back(connector);
+  trace_->Write("host", "started " + programId + " (" + PlugInNameOf(connector) + ')');
+}
+
+bool MainWindow::RunActive() const {
+  return actions_->ProgressActive() || plugInCallDepth_ > 0 || QThread::currentThread()->loopLevel() > 1;
+}
+
+void MainWindow::RequestCommand(const QString& name, std::function<void()> command) {
+  commands_->Request(name, std::move(command));
+}
+
+void MainWindow::RequestLanguage(std::int32_t languageId) {
+  RequestCommand(tr("Language"), [this, languageId] { SwitchLanguage(languageId); });
+}
+
+void MainWindow::RequestUpdate() {
+  RequestCommand(tr("Update"), [this] { RaiseAction(*form_->FormEvents(), kUpdateEvent, "UPDATE"); });
+}
+
+void MainWindow::RequestDictationTreeChoice() {
+  RequestCommand(tr("Dictation tree"), [this] { ChooseDictationTree(); });
+}
+
+void MainWindow::SwitchLanguage(std::int32_t languageId) {
+  settings_->setLanguageId(languageId);
+  SaveSettings();
+  ShowLanguageChoice();
+  RaiseAction(*application_->ApplicationEvents(), kChangeEvent, "LANGUAGE");
+  if (form_->ControlCount() == 0) return;
+  // Texts fetched from now on follow the language; the captions already shown change only
+  // when the control is built again.
+  const bool reload = dialogs_.askYesNo(
+      this, tr("Language"),
+      tr("Captions already shown keep their language until the plug-in's control is loaded again. "
+         "Reload it now?"));
+  if (!reload) return;
+  RaiseWindowEvent(ovpi::weQueryUnload, "weQueryUnload");
+  RaiseWindowEvent(ovpi::weLoad, "weLoad");
+}
+
+void MainWindow::ChooseDictationTree() {
+  const QString chosen = dialogs_.chooseDirectory(this, settings_->DictationTreeDirectory());
+  if (chosen.isEmpty()) return;
+  settings_->setDictationTreeDirectory(QDir::cleanPath(chosen));
+  SaveSettings();
+  RaiseAction(*form_->FormEvents(), kChangeEvent, "DIR_NETDICTATIONTREE");
+}
+
+void MainWindow::SaveSettings() {
+  if (const QString error = settings_->Save(); !error.isEmpty()) ShowProblem(error);
+}
+
+void MainWindow::ShowLanguageChoice() {
+  for (QAction* action : languages_->actions()) action->setChecked(action->data().toInt() == settings_->LanguageId());
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (loadRaised_) return;
+  loadRaised_ = true;
+  // Posted, so that plug-ins hear of the load once the window is on the screen.
+  QTimer::singleShot(0, this, [this] {
+    RequestCommand(tr("Load"), [this] {
+      loadSent_ = true;
+      RaiseWindowEvent(ovpi::weLoad, "weLoad");
+    });
+  });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!closeApproved_ && commands_->MustWait()) {
+    event->ignore();
+    RequestCommand(tr("Quit"), [this] {
+      closeApproved_ = true;
+      close();
+    });
+    return;
+  }
+  PrepareClose();
+  event->accept();
+}
+
+void MainWindow::PrepareClose() {
+  // Nothing that waited matters once the window goes.
+  commands_->Clear();
+  RaiseWindowEvent(ovpi::weQueryUnload, "weQueryUnload");
+  form_->UnloadAll();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Plug-ins hear of resizes only of a window they have heard being loaded.
+  if (watched == area_ && event->type() == QEvent::Resize && loadSent_) RaiseWindowEvent(ovpi::weResize, "weResize");
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::RaiseWindowEvent(std::int32_t eventCode, const char* eventName) {
+  ovpi::WindowEvent event;
+  event.eEventCode = eventCode;
+  event.eWindowType = ovpi::wiMain;
+  event.extendableForm = form_;
+  trace_->Write("host", std::string("window event wiMain:") + eventName);
+  CallPlugIns(tr("The window event %1").arg(QString::fromLatin1(eventName)),
+              [&] { application_->ApplicationEvents()->RaiseWindowEvent(event); });
+}
+
+void MainWindow::RaiseAction(ovpi::EventSource& events, std::int32_t eventCode, const char* key) {
+  trace_->Write("host", "action event " + std::to_string(eventCode) + ' ' + key);
+  CallPlugIns(tr("The command %1").arg(QString::fromLatin1(key)),
+              [&] { events.RaiseActionEvent(ovpi::ActionEvent{eventCode, ovpi::wiMain, key}); });
+}
+
+void MainWindow::ShowProblem(const QString& message) {
+  trace_->Write("host", Utf8(message));
+  problems_.append(message);
+  statusBar()->showMessage(problems_.join(QStringLiteral("; ")));
+}
+
+void MainWindow::ReportFailure(const QString& what, const QString& error) {
+  const QString message = tr("%1 failed: %2").arg(what, error);
+  trace_->Write("host", Utf8(message));
+  statusBar()->showMessage(message);
+  dialogs_.showError(this, kTitle, message);
+}
+
+}  // namespace ovhost

@@ -1,0 +1,90 @@
+// The desktop host's main window: the form that plug-in controls fill, the Language and File
+// menus, the plug-ins' progress in the status bar, and the main window's events for plug-ins.
+#pragma once
+
+#include "ovhost/deferred_commands.h"
+#include "ovhost/host_application.h"
+#include "ovhost/host_dialogs.h"
+#include "ovhost/host_form.h"
+#include "ovhost/host_settings.h"
+#include "ovhost/plugin_loader.h"
+#include "ovhost/trace_log.h"
+
+#include <QActionGroup>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProgressBar>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace ovhost {
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  MainWindow(std::shared_ptr<HostSettings> settings, std::shared_ptr<PlugInLoader> loader, HostDialogs dialogs,
+             QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // Loads the plug-in directory and starts every connector (each program identifier ending
+  // in ".Connector"). Broken plug-ins are reported in the status bar and the trace, and skipped.
+  void LoadPlugIns();
+
+  const std::shared_ptr<HostApplication>& Application() const { return application_; }
+  const std::shared_ptr<HostForm>& Form() const { return form_; }
+  // A plug-in is inside a run or a call, or a modal loop is open: host commands must wait.
+  bool RunActive() const;
+
+  // The menu commands; each waits while a run is active.
+  void RequestLanguage(std::int32_t languageId);
+  void RequestUpdate();
+  void RequestDictationTreeChoice();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateMenus();
+  void CreateStatusBar();
+  void ConnectHostSignals();
+  void StartConnector(const std::string& programId);
+  void RequestCommand(const QString& name, std::function<void()> command);
+  void SwitchLanguage(std::int32_t languageId);
+  void ChooseDictationTree();
+  void PrepareClose();
+  void RaiseWindowEvent(std::int32_t eventCode, const char* eventName);
+  void RaiseAction(ovpi::EventSource& events, std::int32_t eventCode, const char* key);
+  // Runs a call that reaches into plug-ins; a failure is traced and shown.
+  template <typename Call>
+  void CallPlugIns(const QString& what, Call&& call);
+  void ShowProblem(const QString& message);
+  void ReportFailure(const QString& what, const QString& error);
+  void SaveSettings();
+  void ShowLanguageChoice();
+
+  std::shared_ptr<HostSettings> settings_;
+  std::shared_ptr<PlugInLoader> loader_;
+  HostDialogs dialogs_;
+  std::shared_ptr<TraceLog> trace_;
+  std::shared_ptr<HostActions> actions_;
+  std::shared_ptr<HostApplication> application_;
+  QWidget* area_ = nullptr;
+  std::shared_ptr<HostForm> form_;
+  std::vector<std::shared_ptr<ovpi::IPlugin>> connectors_;
+  DeferredCommands* commands_ = nullptr;
+  QLabel* progressText_ = nullptr;
+  QProgressBar* progressIndicator_ = nullptr;
+  QActionGroup* languages_ = nullptr;
+  QStringList problems_;
+  int plugInCallDepth_ = 0;
+  bool loadRaised_ = false;  // posted after the first show
+  bool loadSent_ = false;    // plug-ins have heard of it
+  bool closeApproved_ = false;
+};
+
+}  // namespace ovhost

@@ -1,0 +1,117 @@
+// Loads plug-in libraries and creates their objects by program identifier.
+#include "ovhost/plugin_loader.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace ovhost {
+
+namespace {
+
+std::string LastDlError() {
+  const char* error = ::dlerror();
+  return error != nullptr ? error : "unknown error";
+}
+
+void* Symbol(void* handle, std::string_view libraryName, std::string_view entry) {
+  return ::dlsym(handle, ovpi::EntryPointName(libraryName, entry).c_str());
+}
+
+}  // namespace
+
+DirectoryLoad PlugInLoader::LoadDirectory(std::string_view directory) {
+  DirectoryLoad result;
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+    if (!ovpi::PlugInLibraryName(it->path().filename().string()).empty()) files.push_back(it->path());
+  }
+  if (error) {
+    result.error = "cannot read the plug-in directory " + std::string(directory) + ": " + error.message();
+    return result;
+  }
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) result.libraries.push_back(LoadFile(file.string()));
+  return result;
+}
+
+PlugInLibrary PlugInLoader::LoadFile(std::string_view path) {
+  PlugInLibrary library;
+  library.filePath = std::string(path);
+  library.name = ovpi::PlugInLibraryName(std::filesystem::path(path).filename().string());
+  if (library.name.empty()) {
+    library.error = library.filePath + " is not named lib<Name>.so";
+    return library;
+  }
+  void* handle = ::dlopen(library.filePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    library.error = "cannot load " + library.filePath + ": " + LastDlError();
+    return library;
+  }
+
+  const auto programIds = reinterpret_cast<ovpi::ProgramIdsFunction>(Symbol(handle, library.name, "ProgramIds"));
+  const auto fileVersion = reinterpret_cast<ovpi::FileVersionFunction>(Symbol(handle, library.name, "FileVersion"));
+  const auto create = reinterpret_cast<ovpi::CreateFunction>(Symbol(handle, library.name, "Create"));
+  const auto release = reinterpret_cast<ovpi::ReleaseFunction>(Symbol(handle, library.name, "Release"));
+  std::string missing;
+  for (const auto& [entry, found] : {std::pair<std::string_view, bool>{"ProgramIds", programIds != nullptr},
+                                     {"FileVersion", fileVersion != nullptr},
+                                     {"Create", create != nullptr},
+                                     {"Release", release != nullptr}}) {
+    if (!found) missing += (missing.empty() ? "" : ", ") + ovpi::EntryPointName(library.name, entry);
+  }
+  if (!missing.empty()) {
+    library.error = library.filePath + " is not a plug-in: it lacks " + missing;
+    // Nothing was created from it, so it can go again.
+    ::dlclose(handle);
+    return library;
+  }
+
+  std::int32_t count = 0;
+  const char* const* ids = programIds(&count);
+  for (std::int32_t index = 0; ids != nullptr && index < count; ++index) {
+    if (ids[index] != nullptr && ids[index][0] != '\0') library.programIds.emplace_back(ids[index]);
+  }
+  if (library.programIds.empty()) {
+    library.error = library.filePath + " lists no program identifiers";
+    ::dlclose(handle);
+    return library;
+  }
+  fileVersion(&library.version.major, &library.version.minor, &library.version.revision);
+  loaded_.push_back(Loaded{library, create, release});
+  return library;
+}
+
+std::vector<PlugInLibrary> PlugInLoader::Libraries() const {
+  std::vector<PlugInLibrary> libraries;
+  for (const auto& loaded : loaded_) libraries.push_back(loaded.library);
+  return libraries;
+}
+
+CreatedObject PlugInLoader::Create(std::string_view programId) {
+  CreatedObject created;
+  const auto lists = [&](const Loaded& loaded) {
+    const auto& ids = loaded.library.programIds;
+    return std::find(ids.begin(), ids.end(), programId) != ids.end();
+  };
+  const auto found = std::find_if(loaded_.begin(), loaded_.end(), lists);
+  if (found == loaded_.end()) {
+    created.error = "no plug-in library provides \"" + std::string(programId) + "\"";
+    return created;
+  }
+  ovpi::PlugInObject* handle = found->create(std::string(programId).c_str());
+  if (handle == nullptr) {
+    created.error = found->library.filePath + " could not create \"" + std::string(programId) + "\"";
+    return created;
+  }
+  created.object = *handle;
+  found->release(handle);
+  if (!created.object.plugIn && !created.object.formExtension) {
+    created.error = found->library.filePath + " created an empty object for \"" + std::string(programId) + "\"";
+  }
+  return created;
+}
+
+}  // namespace ovhost

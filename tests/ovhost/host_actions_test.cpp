@@ -1,0 +1,149 @@
+// The host's answers to its plug-ins' actions, its progress signals and its trace file.
+#include "ovhost/host_actions.h"
+#include "mock_plugin.h"
+#include "qt_printing.h"
+#include "support/temp_dir.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace ovhost {
+namespace {
+
+using ovr::testing::ReadFile;
+using ovr::testing::TempDir;
+using testing::NamedPlugIn;
+
+class OvhostActions : public ::testing::Test {
+ protected:
+  OvhostActions()
+      : settings_(std::make_shared<HostSettings>(
+            QString::fromStdString(dir_.WriteFile("ovhost.ini",
+                                                  "[Language]\nId=7\nSubLanguageId=2\n"
+                                                  "[Directories]\nDictationTree=tree\nOutput=out/reports\n"
+                                                  "[Files]\nLocalINI=local/OV.ini\nNetworkOVMCF=/net/OVMCF.ini\n"
+                                                  "Trace=trace.log\n")),
+            QStringLiteral("/opt/ovhost"))),
+        trace_(std::make_shared<TraceLog>(settings_->TraceFile())),
+        actions_(settings_, trace_) {}
+
+  // The result of the action, which starts out holding an old text.
+  std::string Execute(std::string_view name, ovpi::Parameters parameters = {}) {
+    std::string result = "stale";
+    actions_.ExecuteAction(sender_, name, parameters, result);
+    return result;
+  }
+
+  std::vector<std::string> TraceLines() const {
+    std::vector<std::string> lines;
+    const QString text = QString::fromStdString(ReadFile(dir_ / "trace.log"));
+    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) lines.push_back(line.toStdString());
+    return lines;
+  }
+
+  TempDir dir_;
+  std::shared_ptr<HostSettings> settings_;
+  std::shared_ptr<TraceLog> trace_;
+  HostActions actions_;
+  std::shared_ptr<ovpi::IPlugin> sender_ = NamedPlugIn("Probe");
+};
+
+struct ActionCase {
+  const char* name;
+  ovpi::Parameters parameters;
+  const char* expected;  // {dir}: the settings file's directory
+};
+
+void PrintTo(const ActionCase& example, std::ostream* out) {
+  *out << example.name << " with " << example.parameters.size() << " parameters";
+}
+
+class OvhostActionAnswers : public OvhostActions, public ::testing::WithParamInterface<ActionCase> {};
+
+TEST_P(OvhostActionAnswers, AnswerFromTheSettings) {
+  std::string expected = GetParam().expected;
+  if (const auto at = expected.find("{dir}"); at != std::string::npos) expected.replace(at, 5, dir_.path());
+  EXPECT_EQ(Execute(GetParam().name, GetParam().parameters), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, OvhostActionAnswers,
+    ::testing::Values(ActionCase{"PI_GetLanguage", {}, "7"}, ActionCase{"pi_getlanguage", {}, "7"},
+                      ActionCase{"PI_GetSubLanguage", {}, "2"},
+                      ActionCase{"PI_GetDirectory", {204}, "{dir}/tree/"},
+                      ActionCase{"PI_GetDirectory", {32}, "{dir}/out/reports/"},
+                      ActionCase{"PI_GetLocalINIFile", {}, "{dir}/local/OV.ini"},
+                      ActionCase{"PI_GetNetworkOVMCFFile", {}, "/net/OVMCF.ini"},
+                      // Bad or unknown requests get nothing, not the old result.
+                      ActionCase{"PI_GetDirectory", {99}, ""}, ActionCase{"PI_GetDirectory", {"204"}, ""},
+                      ActionCase{"PI_GetDirectory", {}, ""}, ActionCase{"PI_GetDirectory", {204, 32}, ""},
+                      ActionCase{"PI_NoSuchAction", {}, ""}, ActionCase{"PI_ProgressText", {"x"}, ""}));
+
+TEST_F(OvhostActions, CreatesTheDirectoriesItNames) {
+  Execute("PI_GetDirectory", {32});
+  Execute("PI_GetLocalINIFile");
+
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(dir_ / "out/reports")).isDir());
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(dir_ / "local")).isDir());
+}
+
+TEST_F(OvhostActions, TracesEveryActionWithParametersAndAnswer) {
+  dir_.WriteFile("trace.log", "an earlier line\n");
+  Execute("PI_GetDirectory", {204});
+  Execute("PI_ProgressInit", {0, 1, 0, "Initialize..."});
+  Execute("PI_NoSuchAction", {7});
+  actions_.WriteTrace("two\nlines", sender_);
+
+  const std::vector<std::string> lines = TraceLines();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "an earlier line");
+  const std::string stamp = R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3} \[Probe\] )";
+  const std::vector<std::string> patterns = {
+      stamp + R"(action PI_GetDirectory\(204\) -> ")" + QRegularExpression::escape(QString::fromStdString(dir_.path())).toStdString() + R"(/tree/")",
+      stamp + R"(action PI_ProgressInit\(0, 1, 0, "Initialize\.\.\."\))",
+      stamp + R"(action PI_NoSuchAction\(7\): unknown action)",
+      stamp + "two",
+      "\tlines",
+  };
+  for (std::size_t index = 0; index < patterns.size(); ++index) {
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(QString::fromStdString(patterns[index])));
+    EXPECT_TRUE(pattern.match(QString::fromStdString(lines[index + 1])).hasMatch())
+        << lines[index + 1] << "\n does not match " << patterns[index];
+  }
+}
+
+TEST_F(OvhostActions, TraceThatCannotBeOpenedIsReportedOnce) {
+  const std::string directory = dir_.MakeDirectories("a-directory");
+  TraceLog trace(QString::fromStdString(directory));
+  QSignalSpy failures(&trace, &TraceLog::openFailed);
+
+  trace.Write("host", "first");
+  trace.Write("host", "second");
+
+  ASSERT_EQ(failures.count(), 1);
+  EXPECT_TRUE(failures.front().front().toString().contains(QString::fromStdString(directory)));
+}
+
+TEST_F(OvhostActions, ProgressRunsFromInitToClear) {
+  QSignalSpy started(&actions_, &HostActions::progressStarted);
+  QSignalSpy text(&actions_, &HostActions::progressTextChanged);
+  QSignalSpy cleared(&actions_, &HostActions::progressCleared);
+
+  Execute("PI_ProgressInit", {0, 1, 0, "Initialize..."});
+  EXPECT_TRUE(actions_.ProgressActive());
+  Execute("PI_ProgressText", {"Show XML-file..."});
+  EXPECT_TRUE(actions_.ProgressActive());
+  Execute("PI_ProgressClear");
+  EXPECT_FALSE(actions_.ProgressActive());
+
+  ASSERT_EQ(started.count(), 1);
+  EXPECT_EQ(started.front().front().toString(), QStringLiteral("Initialize..."));
+  ASSERT_EQ(text.count(), 1);
+  EXPECT_EQ(text.front().front().toString(), QStringLiteral("Show XML-file..."));
+  EXPECT_EQ(cleared.count(), 1);
+}
+
+}  // namespace
+}  // namespace ovhost

@@ -1,0 +1,188 @@
+// The run and copy commands of the control: every stop with its message and a blank pane, a
+// whole run from the click to the rendered table, the copy to the clipboard, the same report
+// as the command line host's, and an error that must not leave a Qt slot.
+#include "control_fixture.h"
+
+#include "platform/text.h"
+#include "tree_generator.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <gmock/gmock.h>
+
+#include <regex>
+
+namespace ovr::plugin::testing {
+namespace {
+
+using ::testing::HasSubstr;
+namespace mb = platform::message_box;
+
+class ControlRun : public Control {
+ public:
+  ControlRun() {
+    bench::TreeSpec spec;
+    spec.root = dir / "tree";
+    spec.days = 3;
+    spec.dictationsPerDay = 5;
+    spec.authorList = {"Meier", "Hoffmann"};
+    bench::GenerateTree(spec);
+  }
+  void ExpectButtonsEnabled() {
+    EXPECT_TRUE(control->cmdEvaluationOptions[0]->isEnabled());
+    EXPECT_TRUE(control->cmdEvaluationOptions[1]->isEnabled());
+  }
+};
+
+TEST_F(ControlRun, ShowsTheRenderedTableAfterTheClick) {
+  StartUp();
+  control->optEvalType[1]->click();
+  ChooseDays(QDate(2026, 11, 1), QDate(2026, 11, 3));
+  RunAndWaitForThePane();
+  const std::string report = dir / "out/EvalSB_20261101_20261103.xml";
+  EXPECT_EQ(control->wbEvaluation->Location(), report);
+  EXPECT_TRUE(PathExists(report));
+  const std::string text = PaneText();
+  for (const char* shown : {"Diktatauswertung pro Sachbearbeiter (SB)", "Zeitraum von - bis: ", "Diktate gesamt",
+                            "Gesamtlänge (HH:MM:SS)", "Hoffmann", "Meier"}) {
+    EXPECT_THAT(text, HasSubstr(shown));
+  }
+  // The title lines come before the table, as a browser lays them out.
+  EXPECT_LT(text.find("Diktatauswertung"), text.find("Diktate gesamt"));
+  EXPECT_TRUE(box->shown().empty());
+  ExpectButtonsEnabled();
+  EXPECT_EQ(host->ActionNames().back(), ovpi::kProgressClear);
+  EXPECT_EQ(host->ProgressTexts().back(), "Show XML-file...");
+}
+
+TEST_F(ControlRun, CopiesTheShownTableToTheClipboard) {
+  StartUp();
+  ChooseDays(QDate(2026, 11, 1), QDate(2026, 11, 3));
+  RunAndWaitForThePane();
+  QClipboard* clipboard = QApplication::clipboard();
+  clipboard->clear();
+  QSignalSpy changed(clipboard, &QClipboard::dataChanged);
+  control->cmdEvaluationOptions[1]->click();
+  EXPECT_TRUE(box->shown().empty()) << box->shown().front().text;
+  ASSERT_TRUE(changed.count() > 0 || changed.wait(kEngineTimeoutMilliseconds));
+  const QMimeData* copied = clipboard->mimeData();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_TRUE(copied->hasHtml());
+  EXPECT_THAT(copied->text().toStdString(), HasSubstr("Anna"));
+  EXPECT_THAT(copied->text().toStdString(), HasSubstr("Diktate erledigt"));
+  EXPECT_TRUE(control->cmdEvaluationOptions[1]->isEnabled());
+}
+
+TEST_F(ControlRun, CopyWithoutAReportSaysThatNothingCanBeCopied) {
+  StartUp();
+  QSignalSpy loaded(control->wbEvaluation->View(), &QWebEngineView::loadFinished);
+  ASSERT_TRUE(loaded.count() > 0 || loaded.wait(kEngineTimeoutMilliseconds));
+  control->cmdEvaluationOptions[1]->click();
+  ASSERT_EQ(box->shown().size(), 1u);
+  // An empty page has nothing to select, or once selected nothing to copy.
+  EXPECT_THAT(box->shown()[0].text, ::testing::AnyOf("Das Selektieren ist im Moment deaktiviert.",
+                                                      "Das Kopieren ist im Moment deaktiviert."));
+  EXPECT_EQ(box->shown()[0].style, mb::kOk);
+  EXPECT_EQ(box->shown()[0].owner, 0u);
+}
+
+TEST_F(ControlRun, StopsWithItsMessageAndABlankPane) {
+  const auto nothing = [](ControlRun&) {};
+  const struct Case {
+    const char* name;
+    std::function<void(ControlRun&)> beforeStartUp;  // the host hands its directories at start-up
+    std::function<void(ControlRun&)> afterStartUp;
+    std::string message;  // empty: stops silently
+  } cases[] = {
+      {"output directory not creatable",
+       [](ControlRun& t) {
+         t.dir.WriteFile("blocker", "a file");
+         t.host->AnswerDirectory(ovpi::kDirectoryOutput, t.dir / "blocker/out/");
+       },
+       nothing, "konnte nicht angelegt werden"},
+      {"start after end", nothing, [](ControlRun& t) { t.ChooseDays(QDate(2026, 11, 3), QDate(2026, 11, 1)); },
+       "Der Beginn des Zeitraums liegt nach seinem Ende"},
+      {"log root missing",
+       [](ControlRun& t) { t.host->AnswerDirectory(ovpi::kDirectoryDictationTree, t.dir / "no tree/"); }, nothing,
+       "_Log/ wurde nicht gefunden"},
+      {"existing report answered No",
+       [](ControlRun& t) { t.dir.WriteFile("out/EvalSK_20261101_20261103.xml", "the last report"); },
+       [](ControlRun& t) { t.box->ScriptAnswers({mb::kIdNo}); }, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host->AnswerDirectory(ovpi::kDirectoryDictationTree, dir / "tree/");
+    host->AnswerDirectory(ovpi::kDirectoryOutput, dir / "out/");
+    c.beforeStartUp(*this);
+    StartUp();
+    ChooseDays(QDate(2026, 11, 1), QDate(2026, 11, 3));
+    c.afterStartUp(*this);
+    box->clear();
+    RunAndWaitForThePane();
+    ASSERT_FALSE(box->shown().empty());
+    if (c.message.empty()) {
+      ASSERT_EQ(box->shown().size(), 1u);  // the question only
+      EXPECT_EQ(box->shown()[0].style, mb::kYesNo | mb::kIconQuestion);
+    } else {
+      EXPECT_THAT(box->shown().back().text, HasSubstr(c.message));
+      EXPECT_EQ(box->shown().back().style, mb::kIconExclamation);
+    }
+    EXPECT_EQ(box->shown().back().owner, reinterpret_cast<platform::WindowHandle>(control.get()));
+    EXPECT_EQ(control->wbEvaluation->Location(), "about:blank");
+    ExpectButtonsEnabled();
+    form->UnloadPlugInControl(connector);
+  }
+  EXPECT_EQ(ReadFile(dir / "out/EvalSK_20261101_20261103.xml"), "the last report");
+}
+
+TEST_F(ControlRun, AnErrorIsTracedAndShownAndTheButtonsComeBack) {
+  StartUp();
+  host->FailOn(std::string(ovpi::kProgressText));
+  control->cmdEvaluationOptions[0]->click();
+  ASSERT_EQ(box->shown().size(), 1u);
+  EXPECT_THAT(box->shown()[0].text, HasSubstr("the host failed on PI_ProgressText"));
+  ASSERT_FALSE(host->traces().empty());
+  EXPECT_THAT(host->traces().back().text, HasSubstr("the host failed on PI_ProgressText"));
+  EXPECT_EQ(host->ActionNames().back(), ovpi::kProgressClear);
+  ExpectButtonsEnabled();
+}
+
+// The control and the command line host run the same command: the same period gives the
+// same files, apart from the moment of creation in the title.
+TEST_F(ControlRun, WritesTheSameReportAsTheCommandLineHost) {
+  for (const auto& [kind, option] : {std::pair{0, "typist"}, std::pair{1, "author"}}) {
+    StartUp();
+    control->optEvalType[kind]->click();
+    ChooseDays(QDate(2026, 11, 1), QDate(2026, 11, 3));
+    control->txtOutputFileName->setText(QString("control-") + option);
+    RunAndWaitForThePane();
+    QProcess ovrolestat;
+    ovrolestat.setProgram(OVROLESTAT_BINARY);
+    ovrolestat.setArguments({"evaluate", "--tree", QString::fromStdString(dir / "tree"), "--by", option, "--from",
+                             "2026-11-01", "--to", "2026-11-03", "--out", QString::fromStdString(dir / "cli"), "--name",
+                             QString("cli-") + option, "--regional", "de-DE", "--lang", "7", "--quiet", "--yes"});
+    ovrolestat.start();
+    ASSERT_TRUE(ovrolestat.waitForFinished(60000));
+    ASSERT_EQ(ovrolestat.exitCode(), 0) << ovrolestat.readAllStandardError().toStdString();
+    const std::string controlName = "control-" + std::string(option);
+    const std::string cliName = "cli-" + std::string(option);
+    // Apart from the moment of creation, and the stylesheet's name the report links to.
+    const auto comparable = [](const std::string& xml) {
+      static const std::regex created("\\(erstellt am [^)]*\\)");
+      return std::regex_replace(xml, created, "(erstellt am ...)");
+    };
+    const std::string fromControl = ReadFile(dir / ("out/" + controlName + ".xml"));
+    ASSERT_FALSE(fromControl.empty());
+    EXPECT_EQ(comparable(platform::ReplaceAll(fromControl, controlName + ".xsl", cliName + ".xsl")),
+              comparable(ReadFile(dir / ("cli/" + cliName + ".xml"))));
+    EXPECT_EQ(ReadFile(dir / ("out/" + controlName + ".xsl")), ReadFile(dir / ("cli/" + cliName + ".xsl")));
+    form->UnloadPlugInControl(connector);
+  }
+}
+
+}  // namespace
+}  // namespace ovr::plugin::testing
