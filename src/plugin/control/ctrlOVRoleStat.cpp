@@ -63,15 +63,15 @@ ctrlOVRoleStat::~ctrlOVRoleStat() = default;
 
 // Design-time places and captions; captions "#id" name language texts.
 void ctrlOVRoleStat::CreateControls() {
-  resize(TwipsToPixels(11400, logicalDpiX()), TwipsToPixels(8400, logicalDpiY()));
-  lblDescription = Make<QLabel>(this, "lblDescription", "#1001", {60, 60, 11280, 300});
-  Make<QLabel>(this, "lblPeriod", "#1031", {60, 420, 7900, 270})->setStyleSheet("font-weight: bold");
+  resize(TwipsToPixels(12000, logicalDpiX()), TwipsToPixels(8400, logicalDpiY()));
+  lblDescription = Make<QLabel>(this, "lblDescription", "#1001", {60, 60, 11880, 300});
+  Make<QLabel>(this, "lblPeriod", "#1031", {60, 420, 8500, 270})->setStyleSheet("font-weight: bold");
 
   optEval[0] = Make<QRadioButton>(this, "optEval_0", "#1002", {120, 750, 1900, 300});
   Make<QLabel>(this, "lblEvalFrom", "#1012", {2100, 780, 600, 270});
-  dtpEvalStart = Make<QDateTimeEdit>(this, "dtpEvalStart", "", {2700, 735, 2500, 330});
-  Make<QLabel>(this, "lblEvalTo", "#1013", {5300, 780, 500, 270});
-  dtpEvalEnd = Make<QDateTimeEdit>(this, "dtpEvalEnd", "", {5820, 735, 2500, 330});
+  dtpEvalStart = Make<QDateTimeEdit>(this, "dtpEvalStart", "", {2700, 735, 2800, 330});
+  Make<QLabel>(this, "lblEvalTo", "#1013", {5560, 780, 500, 270});
+  dtpEvalEnd = Make<QDateTimeEdit>(this, "dtpEvalEnd", "", {6080, 735, 2800, 330});
   cmdEvalToday = Make<QPushButton>(this, "cmdEvalToday", "#1005", {2700, 1140, 1500, 360});
   cmdEvalYesterday = Make<QPushButton>(this, "cmdEvalYesterday", "#1006", {4260, 1140, 1500, 360});
   cmdEvalLastWeek = Make<QPushButton>(this, "cmdEvalLastWeek", "#1007", {5820, 1140, 1700, 360});
@@ -79,21 +79,21 @@ void ctrlOVRoleStat::CreateControls() {
   optEval[1] = Make<QRadioButton>(this, "optEval_1", "#1003", {120, 1620, 1900, 300});
   cboEvalMonthStart = Make<QComboBox>(this, "cboEvalMonthStart", "", {2700, 1590, 1500, 330});
   cboEvalYearStart = Make<QComboBox>(this, "cboEvalYearStart", "", {4260, 1590, 940, 330});
-  Make<QLabel>(this, "lblEvalListTo", "#1013", {5300, 1620, 500, 270});
-  cboEvalMonthEnd = Make<QComboBox>(this, "cboEvalMonthEnd", "", {5820, 1590, 1500, 330});
-  cboEvalYearEnd = Make<QComboBox>(this, "cboEvalYearEnd", "", {7380, 1590, 940, 330});
+  Make<QLabel>(this, "lblEvalListTo", "#1013", {5560, 1620, 500, 270});
+  cboEvalMonthEnd = Make<QComboBox>(this, "cboEvalMonthEnd", "", {6080, 1590, 1500, 330});
+  cboEvalYearEnd = Make<QComboBox>(this, "cboEvalYearEnd", "", {7640, 1590, 940, 330});
   optEval[2] = Make<QRadioButton>(this, "optEval_2", "#1004", {120, 2040, 1900, 300});
 
-  Make<QLabel>(this, "lblEvalType", "#1032", {8640, 420, 2700, 270})->setStyleSheet("font-weight: bold");
-  picEvalType = Make<QFrame>(this, "picEvalType", "", {8640, 735, 2700, 1000});
+  Make<QLabel>(this, "lblEvalType", "#1032", {9240, 420, 2700, 270})->setStyleSheet("font-weight: bold");
+  picEvalType = Make<QFrame>(this, "picEvalType", "", {9240, 735, 2700, 1000});
   optEvalType[0] = Make<QRadioButton>(picEvalType, "optEvalType_0", "#1008", {90, 120, 2520, 300});
   optEvalType[1] = Make<QRadioButton>(picEvalType, "optEvalType_1", "#1009", {90, 540, 2520, 300});
 
   Make<QLabel>(this, "lblOutputFileName", "#1030", {120, 2520, 1900, 270});
-  txtOutputFileName = Make<QLineEdit>(this, "txtOutputFileName", "", {2700, 2475, 5620, 330});
+  txtOutputFileName = Make<QLineEdit>(this, "txtOutputFileName", "", {2700, 2475, 6180, 330});
 
   wbEvaluation = new ReportPane(this);
-  PlaceInTwips(*wbEvaluation, {60, 2940, 11280, 4500});
+  PlaceInTwips(*wbEvaluation, {60, 2940, 11880, 4500});
   cmdEvaluationOptions[0] = Make<QPushButton>(this, "cmdEvaluationOptions_0", "#1010", {60, 7560, 1700, 420});
   cmdEvaluationOptions[1] = Make<QPushButton>(this, "cmdEvaluationOptions_1", "#1011", {1820, 7560, 1700, 420});
 
