@@ -20,8 +20,6 @@ namespace {
 
 constexpr std::int32_t kGerman = 7;
 constexpr std::int32_t kEnglish = 9;
-constexpr std::int32_t kUpdateEvent = 1;
-constexpr std::int32_t kChangeEvent = 2;
 
 const QString kTitle = QStringLiteral("ovhost");
 
@@ -173,7 +171,7 @@ void MainWindow::LoadPlugIns() {
                               '.' + std::to_string(library.version.minor) + '.' +
                               std::to_string(library.version.revision) + ": " + ids);
     for (const auto& id : library.programIds) {
-      if (EndsWith(id, ".Connector")) StartConnector(id);
+      if (EndsWith(id, ovpi::kConnectorSuffix)) StartConnector(id);
     }
   }
   if (load.error.empty() && connectors_.empty()) {
@@ -218,7 +216,7 @@ void MainWindow::RequestLanguage(std::int32_t languageId) {
 }
 
 void MainWindow::RequestUpdate() {
-  RequestCommand(tr("Update"), [this] { RaiseAction(*form_->FormEvents(), kUpdateEvent, "UPDATE"); });
+  RequestCommand(tr("Update"), [this] { RaiseAction(*form_->FormEvents(), ovpi::aeUpdate, ovpi::kKeyUpdate); });
 }
 
 void MainWindow::RequestDictationTreeChoice() {
@@ -229,7 +227,7 @@ void MainWindow::SwitchLanguage(std::int32_t languageId) {
   settings_->setLanguageId(languageId);
   SaveSettings();
   ShowLanguageChoice();
-  RaiseAction(*application_->ApplicationEvents(), kChangeEvent, "LANGUAGE");
+  RaiseAction(*application_->ApplicationEvents(), ovpi::aeChanged, ovpi::kKeyLanguage);
   if (form_->ControlCount() == 0) return;
   // Texts fetched from now on follow the language; the captions already shown change only
   // when the control is built again.
@@ -247,7 +245,7 @@ void MainWindow::ChooseDictationTree() {
   if (chosen.isEmpty()) return;
   settings_->setDictationTreeDirectory(QDir::cleanPath(chosen));
   SaveSettings();
-  RaiseAction(*form_->FormEvents(), kChangeEvent, "DIR_NETDICTATIONTREE");
+  RaiseAction(*form_->FormEvents(), ovpi::aeChanged, ovpi::kKeyDictationTree);
 }
 
 void MainWindow::SaveSettings() {
@@ -307,10 +305,10 @@ void MainWindow::RaiseWindowEvent(std::int32_t eventCode, const char* eventName)
               [&] { application_->ApplicationEvents()->RaiseWindowEvent(event); });
 }
 
-void MainWindow::RaiseAction(ovpi::EventSource& events, std::int32_t eventCode, const char* key) {
-  trace_->Write("host", "action event " + std::to_string(eventCode) + ' ' + key);
-  CallPlugIns(tr("The command %1").arg(QString::fromLatin1(key)),
-              [&] { events.RaiseActionEvent(ovpi::ActionEvent{eventCode, ovpi::wiMain, key}); });
+void MainWindow::RaiseAction(ovpi::EventSource& events, std::int32_t eventCode, std::string_view key) {
+  trace_->Write("host", "action event " + std::to_string(eventCode) + ' ' + std::string(key));
+  CallPlugIns(tr("The command %1").arg(QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()))),
+              [&] { events.RaiseActionEvent(ovpi::ActionEvent{eventCode, ovpi::wiMain, std::string(key)}); });
 }
 
 void MainWindow::ShowProblem(const QString& message) {

@@ -58,7 +58,7 @@ class MainWindow : public QMainWindow {
   void ChooseDictationTree();
   void PrepareClose();
   void RaiseWindowEvent(std::int32_t eventCode, const char* eventName);
-  void RaiseAction(ovpi::EventSource& events, std::int32_t eventCode, const char* key);
+  void RaiseAction(ovpi::EventSource& events, std::int32_t eventCode, std::string_view key);
   // Runs a call that reaches into plug-ins; a failure is traced and shown.
   template <typename Call>
   void CallPlugIns(const QString& what, Call&& call);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ovpi {
@@ -19,6 +20,13 @@ inline constexpr std::int32_t weLoad = 1;
 inline constexpr std::int32_t weQueryUnload = 4;
 inline constexpr std::int32_t weQueryUnloadAlternative = 5;
 inline constexpr std::int32_t weResize = 6;
+
+// Action event codes, and the keys hosts raise them with (compared in upper case).
+inline constexpr std::int32_t aeUpdate = 1;   // something to show again
+inline constexpr std::int32_t aeChanged = 2;  // a setting of the host changed
+inline constexpr std::string_view kKeyUpdate = "UPDATE";
+inline constexpr std::string_view kKeyLanguage = "LANGUAGE";
+inline constexpr std::string_view kKeyDictationTree = "DIR_NETDICTATIONTREE";
 
 struct ActionEvent {
   std::int32_t eEventCode = 0;

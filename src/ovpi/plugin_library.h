@@ -30,6 +30,9 @@ using CreateFunction = PlugInObject* (*)(const char* programId);
 // Releases a handle from Create (null is allowed).
 using ReleaseFunction = void (*)(PlugInObject* object);
 
+// A host creates every program identifier with this ending when it starts a plug-in.
+inline constexpr std::string_view kConnectorSuffix = ".Connector";
+
 // "OVRoleStat" + "_" + "Create".
 inline std::string EntryPointName(std::string_view libraryName, std::string_view entry) {
   return std::string(libraryName) + "_" + std::string(entry);

@@ -35,7 +35,7 @@ void Connector::ApplicationStart(const std::shared_ptr<ovpi::cApplication>& appl
 std::string Connector::PlugInVersion() { return env::PlugInVersionText(); }
 
 void Connector::OnActionEvent(const ovpi::ActionEvent& event) {
-  if (event.eEventCode != 2 || platform::ToUpper(event.sKey) != "LANGUAGE") return;
+  if (event.eEventCode != ovpi::aeChanged || platform::ToUpper(event.sKey) != ovpi::kKeyLanguage) return;
   ReadHostLanguage(shared_from_this());
   env::SetLanguage(env::Startup().languageId, env::Startup().subLanguageId);
 }

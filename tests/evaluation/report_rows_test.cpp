@@ -127,29 +127,16 @@ TEST(ReadReportRows, RefusesWhatIsNotAReportWithAOneLineMessageNamingTheFile) {
 TEST(ReadReportRows, DoesNotReadExternalEntities) {
   const BlockingWatchdog watchdog;
   LoopbackListener listener;
-  const std::string secret = "TOP-SECRET";
-  const struct {
-    const char* name;
-    std::string doctype;
-    std::string reference;
-  } cases[] = {
-      {"local file entity", "<!DOCTYPE data [<!ENTITY leak SYSTEM \"secret.txt\">]>", "&leak;"},
-      {"network entity", "<!DOCTYPE data [<!ENTITY leak SYSTEM \"" + listener.Url("leak") + "\">]>", "&leak;"},
-      {"parameter entity from a file", "<!DOCTYPE data [<!ENTITY % defs SYSTEM \"secret.dtd\"> %defs;]>",
-       "&leak;"},
-      {"external DTD from the network", "<!DOCTYPE data SYSTEM \"" + listener.Url("report.dtd") + "\">", "&leak;"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : ExternalEntityDoctypes(listener)) {
     SCOPED_TRACE(c.name);
     TempDir temp;
-    temp.WriteFile("secret.txt", secret);
-    temp.WriteFile("secret.dtd", "<!ENTITY leak \"" + secret + "\">");
+    WriteSecrets(temp);
     const std::string xml = WriteReport(temp, ReportLines(kOldLink, c.doctype, "M&#252;ller" + c.reference));
     std::string error;
     const auto rows = ReadReportRows(xml, error);
     if (rows) {
       for (const auto& row : *rows) {
-        for (const auto& value : row.values) EXPECT_THAT(value.second, Not(HasSubstr(secret)));
+        for (const auto& value : row.values) EXPECT_THAT(value.second, Not(HasSubstr(kSecret)));
       }
     }
     EXPECT_FALSE(listener.WasContacted());
@@ -158,17 +145,8 @@ TEST(ReadReportRows, DoesNotReadExternalEntities) {
 
 TEST(ReadReportRows, StopsEntityExpansionBombs) {
   const BlockingWatchdog watchdog;
-  Lines doctype = {"<!DOCTYPE data [", "<!ENTITY a0 \"ha\">"};
-  for (int level = 1; level <= 12; ++level) {
-    std::string references;
-    for (int i = 0; i < 10; ++i) references += "&a" + std::to_string(level - 1) + ";";
-    doctype.push_back("<!ENTITY a" + std::to_string(level) + " \"" + references + "\">");
-  }
-  doctype.push_back("]>");
-  std::string joined;
-  for (const auto& line : doctype) joined += line + "\r\n";
   TempDir temp;
-  const std::string xml = WriteReport(temp, ReportLines(kOldLink, joined, "&a12;"));
+  const std::string xml = WriteReport(temp, ReportLines(kOldLink, EntityBombDoctype(), "&a12;"));
   std::string error;
   EXPECT_FALSE(ReadReportRows(xml, error).has_value());
   EXPECT_THAT(error, HasSubstr(xml));

@@ -264,45 +264,23 @@ TEST(RenderReport, DoesNotLetTheStylesheetReachTheNetwork) {
 TEST(ReportFiles, DoNotReadExternalEntities) {
   const BlockingWatchdog watchdog;
   LoopbackListener listener;
-  const std::string secret = "TOP-SECRET";
-  const struct {
-    const char* name;
-    std::string doctype;
-    std::string reference;
-  } cases[] = {
-      {"local file entity", "<!DOCTYPE data [<!ENTITY leak SYSTEM \"secret.txt\">]>", "&leak;"},
-      {"network entity", "<!DOCTYPE data [<!ENTITY leak SYSTEM \"" + listener.Url("leak") + "\">]>", "&leak;"},
-      {"parameter entity from a file", "<!DOCTYPE data [<!ENTITY % defs SYSTEM \"secret.dtd\"> %defs;]>",
-       "&leak;"},
-      {"external DTD from the network", "<!DOCTYPE data SYSTEM \"" + listener.Url("report.dtd") + "\">", "&leak;"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : ExternalEntityDoctypes(listener)) {
     SCOPED_TRACE(c.name);
     TempDir temp;
-    temp.WriteFile("secret.txt", secret);
-    temp.WriteFile("secret.dtd", "<!ENTITY leak \"" + secret + "\">");
+    WriteSecrets(temp);
     const std::string xml = WriteReport(temp, ReportLines(kOldLink, c.doctype, "M&#252;ller" + c.reference),
                                         TableStylesheet());
     std::string error;
     const auto html = RenderReport(xml, error);
-    EXPECT_THAT(html.value_or(""), Not(HasSubstr(secret)));
+    EXPECT_THAT(html.value_or(""), Not(HasSubstr(kSecret)));
     EXPECT_FALSE(listener.WasContacted());
   }
 }
 
 TEST(ReportFiles, StopEntityExpansionBombs) {
   const BlockingWatchdog watchdog;
-  Lines doctype = {"<!DOCTYPE data [", "<!ENTITY a0 \"ha\">"};
-  for (int level = 1; level <= 12; ++level) {
-    std::string references;
-    for (int i = 0; i < 10; ++i) references += "&a" + std::to_string(level - 1) + ";";
-    doctype.push_back("<!ENTITY a" + std::to_string(level) + " \"" + references + "\">");
-  }
-  doctype.push_back("]>");
-  std::string joined;
-  for (const auto& line : doctype) joined += line + "\r\n";
   TempDir temp;
-  const std::string xml = WriteReport(temp, ReportLines(kOldLink, joined, "&a12;"), TableStylesheet());
+  const std::string xml = WriteReport(temp, ReportLines(kOldLink, EntityBombDoctype(), "&a12;"), TableStylesheet());
   std::string error;
   EXPECT_FALSE(RenderReport(xml, error).has_value());
   EXPECT_THAT(error, HasSubstr(xml));

@@ -148,4 +148,37 @@ class LoopbackListener {
   int port_ = 0;
 };
 
+// Reports that reach for what they must not: external entities and DTDs that would read a
+// secret from a file beside the report or fetch from the listener.
+inline const std::string kSecret = "TOP-SECRET";
+struct HostileDoctype {
+  const char* name;
+  std::string doctype;
+  std::string reference;  // where the report's text uses it
+};
+inline std::vector<HostileDoctype> ExternalEntityDoctypes(const LoopbackListener& listener) {
+  return {
+      {"local file entity", "<!DOCTYPE data [<!ENTITY leak SYSTEM \"secret.txt\">]>", "&leak;"},
+      {"network entity", "<!DOCTYPE data [<!ENTITY leak SYSTEM \"" + listener.Url("leak") + "\">]>", "&leak;"},
+      {"parameter entity from a file", "<!DOCTYPE data [<!ENTITY % defs SYSTEM \"secret.dtd\"> %defs;]>", "&leak;"},
+      {"external DTD from the network", "<!DOCTYPE data SYSTEM \"" + listener.Url("report.dtd") + "\">", "&leak;"},
+  };
+}
+// The files those entities name, holding the secret.
+inline void WriteSecrets(const TempDir& temp) {
+  temp.WriteFile("secret.txt", kSecret);
+  temp.WriteFile("secret.dtd", "<!ENTITY leak \"" + kSecret + "\">");
+}
+
+// Entities nested twelve levels deep, ten references each: "&a12;" expands to 10^12 words.
+inline std::string EntityBombDoctype() {
+  std::string doctype = "<!DOCTYPE data [\r\n<!ENTITY a0 \"ha\">\r\n";
+  for (int level = 1; level <= 12; ++level) {
+    std::string references;
+    for (int i = 0; i < 10; ++i) references += "&a" + std::to_string(level - 1) + ";";
+    doctype += "<!ENTITY a" + std::to_string(level) + " \"" + references + "\">\r\n";
+  }
+  return doctype + "]>\r\n";
+}
+
 }  // namespace ovr::testing

@@ -63,7 +63,6 @@ ctrlOVRoleStat::~ctrlOVRoleStat() = default;
 
 // Design-time places and captions; captions "#id" name language texts.
 void ctrlOVRoleStat::CreateControls() {
-  resize(TwipsToPixels(12000, logicalDpiX()), TwipsToPixels(8400, logicalDpiY()));
   lblDescription = Make<QLabel>(this, "lblDescription", "#1001", {60, 60, 11880, 300});
   Make<QLabel>(this, "lblPeriod", "#1031", {60, 420, 8500, 270})->setStyleSheet("font-weight: bold");
 
@@ -104,6 +103,8 @@ void ctrlOVRoleStat::CreateControls() {
   // One choice of period mode; the kinds of evaluation share their frame and so are one choice.
   auto* periodModes = new QButtonGroup(this);
   for (auto* option : optEval) periodModes->addButton(option);
+  // Last: the layout on resize places the parts made above.
+  resize(TwipsToPixels(12000, logicalDpiX()), TwipsToPixels(8400, logicalDpiY()));
 }
 
 void ctrlOVRoleStat::Init(const std::shared_ptr<ovpi::icPlugin>& plugIn,
@@ -145,9 +146,9 @@ void ctrlOVRoleStat::Init(const std::shared_ptr<ovpi::icPlugin>& plugIn,
 
 void ctrlOVRoleStat::m_cEventSource_ActionEvent(const ovpi::ActionEvent& event) {
   const std::string key = platform::ToUpper(event.sKey);
-  if (event.eEventCode == 1 && key == "UPDATE") {
+  if (event.eEventCode == ovpi::aeUpdate && key == ovpi::kKeyUpdate) {
     BuildDefaultOutputName();
-  } else if (event.eEventCode == 2 && key == "DIR_NETDICTATIONTREE") {
+  } else if (event.eEventCode == ovpi::aeChanged && key == ovpi::kKeyDictationTree) {
     dictationTree_ =
         env::ExecuteHostAction(env::Startup().plugIn, ovpi::kGetDirectory, {ovpi::kDirectoryDictationTree});
     BuildDefaultOutputName();

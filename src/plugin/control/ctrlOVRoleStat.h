@@ -63,6 +63,24 @@ class ctrlOVRoleStat : public QWidget, public ovpi::IFormExtension, private RunV
   const std::string& OutputDirectory() const { return outputDirectory_; }
   const std::string& LocalIniFile() const { return localIniFile_; }
 
+  // The controls, named as the control defines them; tests reach them by these names too.
+  QLabel* lblDescription = nullptr;
+  std::array<QRadioButton*, 3> optEval{};
+  std::array<QRadioButton*, 2> optEvalType{};
+  QComboBox* cboEvalMonthStart = nullptr;
+  QComboBox* cboEvalMonthEnd = nullptr;
+  QComboBox* cboEvalYearStart = nullptr;
+  QComboBox* cboEvalYearEnd = nullptr;
+  QDateTimeEdit* dtpEvalStart = nullptr;
+  QDateTimeEdit* dtpEvalEnd = nullptr;
+  QPushButton* cmdEvalToday = nullptr;
+  QPushButton* cmdEvalYesterday = nullptr;
+  QPushButton* cmdEvalLastWeek = nullptr;
+  std::array<QPushButton*, 2> cmdEvaluationOptions{};
+  QFrame* picEvalType = nullptr;
+  QLineEdit* txtOutputFileName = nullptr;
+  ReportPane* wbEvaluation = nullptr;
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
@@ -101,24 +119,6 @@ class ctrlOVRoleStat : public QWidget, public ovpi::IFormExtension, private RunV
   std::string outputDirectory_;
   std::string localIniFile_;
 
- public:
-  // The controls, named as the control defines them; tests reach them by these names too.
-  QLabel* lblDescription = nullptr;
-  std::array<QRadioButton*, 3> optEval{};
-  std::array<QRadioButton*, 2> optEvalType{};
-  QComboBox* cboEvalMonthStart = nullptr;
-  QComboBox* cboEvalMonthEnd = nullptr;
-  QComboBox* cboEvalYearStart = nullptr;
-  QComboBox* cboEvalYearEnd = nullptr;
-  QDateTimeEdit* dtpEvalStart = nullptr;
-  QDateTimeEdit* dtpEvalEnd = nullptr;
-  QPushButton* cmdEvalToday = nullptr;
-  QPushButton* cmdEvalYesterday = nullptr;
-  QPushButton* cmdEvalLastWeek = nullptr;
-  std::array<QPushButton*, 2> cmdEvaluationOptions{};
-  QFrame* picEvalType = nullptr;
-  QLineEdit* txtOutputFileName = nullptr;
-  ReportPane* wbEvaluation = nullptr;
 };
 
 }  // namespace ovr::plugin

@@ -79,8 +79,10 @@ void ReportPane::LoadPage(const std::string& html) {
   const QString path = pages_.filePath(QString("report-%1.html").arg(++pageNumber_));
   QFile file(path);
   std::string page = html;
-  // The renderer writes UTF-8; tell the engine, which would otherwise guess.
-  if (page.find("charset") == std::string::npos) page = "<meta charset=\"utf-8\">\n" + page;
+  // The renderer writes UTF-8 and says so in the page's head; a page without a head gets the
+  // word, since the engine would otherwise guess.
+  constexpr std::size_t kHeadLength = 1024;
+  if (page.substr(0, kHeadLength).find("charset") == std::string::npos) page = "<meta charset=\"utf-8\">\n" + page;
   if (!pages_.isValid() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
       file.write(page.data(), static_cast<qint64>(page.size())) != static_cast<qint64>(page.size())) {
     // A message of a few words; a report is never handed over this way.

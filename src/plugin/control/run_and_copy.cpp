@@ -58,30 +58,22 @@ platform::WindowHandle ctrlOVRoleStat::MessageOwner() { return reinterpret_cast<
 
 void ctrlOVRoleStat::CopyReport() {
   using Command = ReportPane::Command;
+  // Whether the command can run; when not, the user is told why and the copy stops.
+  const auto ready = [this](Command command, std::string_view disabledMessage) {
+    std::string error;
+    const auto enabled = wbEvaluation->QueryCommandEnabled(command, error);
+    if (!enabled) env::ShowPlainMessage("Copy command Error: " + error);
+    else if (!*enabled) env::ShowPlainMessage(disabledMessage);
+    return enabled.value_or(false);
+  };
   // The copy button has the focus now; the page needs it back to select anything.
   wbEvaluation->FocusPage(kCommandStateWaitMilliseconds);
-  std::string error;
-  const auto selectAll = wbEvaluation->QueryCommandEnabled(Command::SelectAll, error);
-  if (!selectAll) {
-    env::ShowPlainMessage("Copy command Error: " + error);
-    return;
-  }
-  if (!*selectAll) {
-    env::ShowPlainMessage("Das Selektieren ist im Moment deaktiviert.");
-    return;
-  }
+  if (!ready(Command::SelectAll, "Das Selektieren ist im Moment deaktiviert.")) return;
   wbEvaluation->ExecuteCommand(Command::SelectAll);
   wbEvaluation->WaitUntilEnabled(Command::Copy, kCommandStateWaitMilliseconds);
-  const auto copy = wbEvaluation->QueryCommandEnabled(Command::Copy, error);
-  if (!copy) {
-    env::ShowPlainMessage("Copy command Error: " + error);
-    return;
-  }
-  if (!*copy) {
-    env::ShowPlainMessage("Das Kopieren ist im Moment deaktiviert.");
-    return;
-  }
+  if (!ready(Command::Copy, "Das Kopieren ist im Moment deaktiviert.")) return;
   wbEvaluation->ExecuteCommand(Command::Copy);
+  std::string error;
   const auto clear = wbEvaluation->QueryCommandEnabled(Command::ClearSelection, error);
   if (clear && *clear) wbEvaluation->ExecuteCommand(Command::ClearSelection);
 }
