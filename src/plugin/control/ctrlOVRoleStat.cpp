@@ -201,13 +201,12 @@ void ctrlOVRoleStat::Guarded(std::string_view handlerName, const std::function<v
   try {
     handler();
   } catch (const std::exception& error) {
-    const std::string text = std::string(handlerName) + ": " + error.what();
     try {
-      env::WriteHostTrace(env::Startup().plugIn, text);
+      env::WriteHostTrace(env::Startup().plugIn, std::string(handlerName) + ": " + error.what());
     } catch (const std::exception&) {
       // Without a host to trace to, the message box below still tells the user.
     }
-    env::ShowMessage(text, platform::message_box::kIconExclamation, {}, MessageOwner());
+    env::ShowMessage(error.what(), platform::message_box::kIconExclamation, {}, MessageOwner());
   }
 }
 

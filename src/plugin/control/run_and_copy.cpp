@@ -37,7 +37,9 @@ void ctrlOVRoleStat::cmdEvaluationOptions_Click(int index) {
     const ReenableOnExit buttons{cmdEvaluationOptions[0], cmdEvaluationOptions[1]};
     RunEvaluation();
   } else if (index == 1) {
-    const ReenableOnExit button{cmdEvaluationOptions[1]};
+    // The copy waits for the browser engine, serving the event loop meanwhile: no run may
+    // start in the middle of it.
+    const ReenableOnExit buttons{cmdEvaluationOptions[0], cmdEvaluationOptions[1]};
     CopyReport();
   }
 }

@@ -12,8 +12,10 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <regex>
 
 namespace ovr::plugin::testing {
@@ -81,7 +83,13 @@ TEST_F(ControlRun, CopyWithoutAReportSaysThatNothingCanBeCopied) {
   StartUp();
   QSignalSpy loaded(control->wbEvaluation->View(), &QWebEngineView::loadFinished);
   ASSERT_TRUE(loaded.count() > 0 || loaded.wait(kEngineTimeoutMilliseconds));
+  // The copy waits for the browser engine while events go on: no run may start meanwhile.
+  std::optional<bool> runUsableDuringCopy;
+  QTimer::singleShot(0, control.get(), [&] { runUsableDuringCopy = control->cmdEvaluationOptions[0]->isEnabled(); });
   control->cmdEvaluationOptions[1]->click();
+  ASSERT_TRUE(runUsableDuringCopy.has_value());
+  EXPECT_FALSE(*runUsableDuringCopy);
+  ExpectButtonsEnabled();
   ASSERT_EQ(box->shown().size(), 1u);
   // An empty page has nothing to select, or once selected nothing to copy.
   EXPECT_THAT(box->shown()[0].text, ::testing::AnyOf("Das Selektieren ist im Moment deaktiviert.",
@@ -144,9 +152,10 @@ TEST_F(ControlRun, AnErrorIsTracedAndShownAndTheButtonsComeBack) {
   host->FailOn(std::string(ovpi::kProgressText));
   control->cmdEvaluationOptions[0]->click();
   ASSERT_EQ(box->shown().size(), 1u);
-  EXPECT_THAT(box->shown()[0].text, HasSubstr("the host failed on PI_ProgressText"));
+  // The user reads the cause; the trace also names the handler it came from.
+  EXPECT_EQ(box->shown()[0].text, "the host failed on PI_ProgressText");
   ASSERT_FALSE(host->traces().empty());
-  EXPECT_THAT(host->traces().back().text, HasSubstr("the host failed on PI_ProgressText"));
+  EXPECT_EQ(host->traces().back().text, "cmdEvaluationOptions_Click: the host failed on PI_ProgressText");
   EXPECT_EQ(host->ActionNames().back(), ovpi::kProgressClear);
   ExpectButtonsEnabled();
 }

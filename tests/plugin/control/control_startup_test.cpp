@@ -43,6 +43,12 @@ TEST_F(Control, StartUpAsksTheHostInOrderAndProposesAName) {
   EXPECT_EQ(calls, (std::vector<std::string>{"AddPlugInControl OVRoleStat.ctrlOVRoleStat", "PlugInControlInitialized"}));
   EXPECT_EQ(control->txtOutputFileName->text(), "EvalSK_20261101_20261115");
   EXPECT_TRUE(box->shown().empty());
+
+  // Unloaded, the control is gone: the form held the only reference.
+  const std::weak_ptr<ctrlOVRoleStat> unloaded = control;
+  control.reset();
+  form->UnloadPlugInControl(connector);
+  EXPECT_TRUE(unloaded.expired());
 }
 
 TEST_F(Control, CaptionsFollowTheHostsLanguage) {
