@@ -53,16 +53,21 @@ bool HasShape(const ovpi::Parameters& parameters, std::size_t numbers, bool text
 
 }  // namespace
 
-HostActions::HostActions(std::shared_ptr<HostSettings> settings, std::shared_ptr<TraceLog> trace)
-    : settings_(std::move(settings)), trace_(std::move(trace)) {}
+HostActions::HostActions(std::shared_ptr<HostSettings> settings, std::shared_ptr<TraceLog> trace, SteadyClock clock)
+    : settings_(std::move(settings)), trace_(std::move(trace)), progressTrace_(std::move(clock)) {}
 
 void HostActions::ExecuteAction(const std::shared_ptr<ovpi::icPlugin>& sender, std::string_view actionName,
                                 ovpi::Parameters& parameters, std::string& result) {
   Answer answer = Answered(actionName, parameters);
   result = std::move(answer.result);
+  const bool progressText = SameName(actionName, ovpi::kProgressText);
+  if (progressText && !progressTrace_.Admit()) return;
   std::string line = "action " + Described(actionName, parameters);
   if (!result.empty()) line += " -> \"" + result + '"';
   if (!answer.problem.empty()) line += ": " + answer.problem;
+  const bool runBoundary = SameName(actionName, ovpi::kProgressInit) || SameName(actionName, ovpi::kProgressClear);
+  if (progressText || runBoundary) line += progressTrace_.TakeUntracedNote();
+  if (runBoundary) progressTrace_.StartRun();
   trace_->Write(PlugInNameOf(sender), line);
 }
 

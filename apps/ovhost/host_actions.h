@@ -1,9 +1,10 @@
 // The host's action dispatcher: answers the plug-ins' named actions from the settings, shows
 // their progress (through signals to the window) and writes every action and trace to the
-// trace file.
+// trace file, progress texts excepted: of those at most one a second and run is traced.
 #pragma once
 
 #include "ovhost/host_settings.h"
+#include "ovhost/progress_trace_throttle.h"
 #include "ovhost/trace_log.h"
 #include "ovpi/interfaces.h"
 
@@ -18,7 +19,9 @@ class HostActions : public QObject, public ovpi::IPlugInActions {
   Q_OBJECT
 
  public:
-  HostActions(std::shared_ptr<HostSettings> settings, std::shared_ptr<TraceLog> trace);
+  // `clock` decides when the next progress text is traced.
+  HostActions(std::shared_ptr<HostSettings> settings, std::shared_ptr<TraceLog> trace,
+              SteadyClock clock = SteadyNow);
 
   // Unknown actions and bad parameters get an empty result and a line in the trace.
   void ExecuteAction(const std::shared_ptr<ovpi::icPlugin>& sender, std::string_view actionName,
@@ -45,6 +48,7 @@ class HostActions : public QObject, public ovpi::IPlugInActions {
 
   std::shared_ptr<HostSettings> settings_;
   std::shared_ptr<TraceLog> trace_;
+  ProgressTraceThrottle progressTrace_;
   bool progressActive_ = false;
 };
 

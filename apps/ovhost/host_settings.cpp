@@ -33,12 +33,24 @@ HostSettings::HostSettings(const QString& settingsFile, const QString& programDi
     : settingsFile_(QFileInfo(settingsFile).absoluteFilePath()),
       baseDirectory_(QFileInfo(settingsFile_).absolutePath()),
       programDirectory_(programDirectory) {
+  const QString shown = QDir::toNativeSeparators(settingsFile_);
   QString error;
   if (auto document = IniDocument::Read(settingsFile_, error)) {
     document_ = std::move(*document);
   } else {
-    readable_ = false;
+    notSavedBecause_ = QStringLiteral("%1 could not be read; changes last for this session only").arg(shown);
     problems_.append(QStringLiteral("Settings: %1; using the defaults").arg(error));
+  }
+  if (!document_.NotWritable().isEmpty()) {
+    notSavedBecause_ = document_.NotWritable() + QStringLiteral("; changes last for this session only");
+    problems_.append(QStringLiteral("Settings: %1; lines that cannot be read as text are passed over, and the file "
+                                    "is never written back, so changes last for this session only")
+                         .arg(document_.NotWritable()));
+  }
+  if (document_.Missing()) {
+    missingFileNote_ = QStringLiteral("The settings file %1 does not exist; the defaults are used, and it is created "
+                                      "when a setting changes")
+                           .arg(shown);
   }
   for (const QString& key : {QStringLiteral("Id"), QStringLiteral("SubLanguageId")}) {
     const auto text = document_.Value(kLanguage, key);
@@ -105,10 +117,7 @@ QString HostSettings::TraceFile() const { return Path(kFiles, QStringLiteral("Tr
 
 QString HostSettings::Save() {
   if (!changed_) return {};
-  if (!readable_) {
-    return QStringLiteral("The settings were not saved: %1 could not be read")
-        .arg(QDir::toNativeSeparators(settingsFile_));
-  }
+  if (!notSavedBecause_.isEmpty()) return QStringLiteral("The settings were not saved: %1").arg(notSavedBecause_);
   QString error;
   if (!document_.Write(settingsFile_, error)) return QStringLiteral("The settings were not saved: %1").arg(error);
   changed_ = false;

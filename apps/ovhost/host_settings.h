@@ -24,9 +24,12 @@ class HostSettings {
   // `programDirectory` is where the ovhost program lies; it holds the default plug-in directory.
   HostSettings(const QString& settingsFile, const QString& programDirectory);
 
-  // What was wrong with the file (unreadable, a value that is not a number); the affected
-  // values then have their defaults.
+  // What was wrong with the file (unreadable, not UTF-8 text, a value that is not a number);
+  // the affected values then have their defaults.
   const QStringList& Problems() const { return problems_; }
+  // For a settings file that does not exist (a mistyped --settings, or the first start): that
+  // the defaults are used and where the file will be created. Empty when the file exists.
+  const QString& MissingFileNote() const { return missingFileNote_; }
   const QString& SettingsFile() const { return settingsFile_; }
 
   std::int32_t LanguageId() const;
@@ -42,7 +45,8 @@ class HostSettings {
   QString TraceFile() const;
 
   // Writes the values set since reading; an error message, or empty. A file that could not be
-  // read is never written, so that nothing in it is lost.
+  // read, or not read whole as text, is never written, so that nothing in it is lost; the values
+  // set then last for this session only.
   QString Save();
 
  private:
@@ -54,9 +58,11 @@ class HostSettings {
   QString baseDirectory_;
   QString programDirectory_;
   IniDocument document_;
-  bool readable_ = true;
+  // Why the file must not be written; empty when it may.
+  QString notSavedBecause_;
   bool changed_ = false;
   QStringList problems_;
+  QString missingFileNote_;
 };
 
 }  // namespace ovhost

@@ -1,10 +1,20 @@
 // A small INI file held line by line.
 #include "ovhost/ini_document.h"
 
+#include "ovhost/regular_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QUtf8StringView>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
 
 namespace ovhost {
 
@@ -34,24 +44,73 @@ QString Quoted(const QString& value) {
 
 std::optional<IniDocument> IniDocument::Read(const QString& path, QString& error) {
   IniDocument document;
-  const QFileInfo info(path);
-  if (!info.exists()) return document;
-  if (info.isDir()) {
-    error = QStringLiteral("%1 is a directory, not a settings file").arg(QDir::toNativeSeparators(path));
+  const QString shown = QDir::toNativeSeparators(path);
+  OpenedFile opened = OpenRegularFile(QFile::encodeName(path).toStdString(), O_RDONLY);
+  if (opened.errorNumber == ENOENT || opened.errorNumber == ENOTDIR) {
+    document.missing_ = true;
+    return document;
+  }
+  if (!opened.nonRegularKind.empty()) {
+    error = QStringLiteral("%1 is %2, not a settings file").arg(shown, QString::fromStdString(opened.nonRegularKind));
     return std::nullopt;
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    error = QStringLiteral("cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+  if (opened.errorNumber != 0) {
+    error = QStringLiteral("cannot read %1: %2").arg(shown, QString::fromStdString(opened.SystemError()));
     return std::nullopt;
   }
-  QString text = QString::fromUtf8(file.readAll());
-  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-  if (text.contains(QStringLiteral("\r\n"))) document.lineEnding_ = QStringLiteral("\r\n");
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  if (text.endsWith(u'\n')) text.chop(1);
-  if (!text.isEmpty()) document.lines_ = text.split(u'\n');
+  const auto tooLarge = [&] {
+    error = QStringLiteral("%1 is larger than %2 KiB, too large for a settings file").arg(shown).arg(kMaxBytes / 1024);
+    return std::nullopt;
+  };
+  struct stat status {};
+  if (::fstat(opened.descriptor.Get(), &status) == 0 && status.st_size > kMaxBytes) return tooLarge();
+  // Read up to one byte beyond the limit, so that a file growing meanwhile is caught as well.
+  QByteArray bytes(kMaxBytes + 1, Qt::Uninitialized);
+  qsizetype filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t count =
+        ::read(opened.descriptor.Get(), bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) {
+      const std::string cause = std::generic_category().message(errno);
+      error = QStringLiteral("cannot read %1: %2").arg(shown, QString::fromStdString(cause));
+      return std::nullopt;
+    }
+    if (count == 0) break;
+    filled += count;
+  }
+  if (filled > kMaxBytes) return tooLarge();
+  bytes.truncate(filled);
+  document.SetText(std::move(bytes), shown);
   return document;
+}
+
+// A line that is not UTF-8 text, or holds a NUL byte, cannot be taken for a value: its text
+// would be a guess, and a NUL would cut it short wherever it is passed on as a C string. Such a
+// line is held as a comment, so that its key keeps its default while every other line of the
+// file still counts; a section header stays a header, so that the keys below it stay in their
+// section. The document then never goes back to the file, which keeps the user's bytes.
+void IniDocument::SetText(QByteArray bytes, const QString& path) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+  if (bytes.contains("\r\n")) lineEnding_ = QStringLiteral("\r\n");
+  bytes.replace("\r\n", "\n");
+  if (bytes.endsWith('\n')) bytes.chop(1);
+  if (bytes.isEmpty()) return;
+  const QList<QByteArray> lines = bytes.split('\n');
+  for (qsizetype index = 0; index < lines.size(); ++index) {
+    const QByteArray& line = lines[index];
+    QString text = QString::fromUtf8(line);
+    const bool hasNul = line.contains('\0');
+    if (hasNul || !QUtf8StringView(line).isValidUtf8()) {
+      if (notWritable_.isEmpty()) {
+        notWritable_ = QStringLiteral("%1 %2 (line %3)")
+                           .arg(path, hasNul ? QStringLiteral("holds NUL bytes") : QStringLiteral("is not UTF-8 text"))
+                           .arg(index + 1);
+      }
+      if (!SectionName(text)) text.prepend(u';');
+    }
+    lines_.append(text);
+  }
 }
 
 int IniDocument::FindSection(const QString& section) const {
@@ -108,6 +167,10 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
 }
 
 bool IniDocument::Write(const QString& path, QString& error) const {
+  if (!notWritable_.isEmpty()) {
+    error = notWritable_;
+    return false;
+  }
   const QString directory = QFileInfo(path).absolutePath();
   if (!QDir().mkpath(directory)) {
     error = QStringLiteral("cannot create the directory %1").arg(QDir::toNativeSeparators(directory));

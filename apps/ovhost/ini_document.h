@@ -2,6 +2,7 @@
 // every other key exactly as the user wrote them.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -12,8 +13,17 @@ namespace ovhost {
 class IniDocument {
  public:
   // The file's lines; a missing file is an empty document. Nothing, with `error` set, when the
-  // file exists but cannot be read.
+  // file cannot be read: not a regular file, unreadable, or larger than kMaxBytes.
   static std::optional<IniDocument> Read(const QString& path, QString& error);
+
+  // Far more than any settings file a person writes; a larger file is not one.
+  static constexpr qint64 kMaxBytes = 1024 * 1024;
+
+  // The file did not exist when it was read.
+  bool Missing() const { return missing_; }
+  // Why the document must never be written back over its file ("<file> is not UTF-8 text
+  // (line 3)"), or empty. Writing would replace what could not be decoded.
+  const QString& NotWritable() const { return notWritable_; }
 
   // The value of `key` in `section`, both compared without regard to case, with the blanks
   // around it and one pair of enclosing double quotes removed; nothing when the key is missing.
@@ -22,7 +32,8 @@ class IniDocument {
   // Replaces the key's line, or adds the key at the end of its section, or adds the section.
   void setValue(const QString& section, const QString& key, const QString& value);
 
-  // Replaces the file in one step, so that a failed write leaves the old file whole.
+  // Replaces the file in one step, so that a failed write leaves the old file whole. Refused
+  // while NotWritable() says why.
   bool Write(const QString& path, QString& error) const;
 
  private:
@@ -38,8 +49,13 @@ class IniDocument {
   // The line after the last non-blank line of the section that starts at `headerLine`.
   int EndOfSection(int headerLine) const;
 
+  // Takes the bytes apart into lines; see the definition for lines that are not UTF-8 text.
+  void SetText(QByteArray bytes, const QString& path);
+
   QStringList lines_;
   QString lineEnding_ = QStringLiteral("\n");
+  bool missing_ = false;
+  QString notWritable_;
 };
 
 }  // namespace ovhost

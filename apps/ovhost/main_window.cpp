@@ -77,6 +77,9 @@ MainWindow::MainWindow(std::shared_ptr<HostSettings> settings, std::shared_ptr<P
   ConnectHostSignals();
   trace_->Write("host", "ovhost started with the settings " + Utf8(settings_->SettingsFile()));
   for (const QString& problem : settings_->Problems()) ShowProblem(problem);
+  // Shown as a problem, so that the next one does not hide it for good: a mistyped --settings
+  // would otherwise go unnoticed.
+  if (!settings_->MissingFileNote().isEmpty()) ShowProblem(settings_->MissingFileNote());
 }
 
 MainWindow::~MainWindow() {
@@ -137,6 +140,7 @@ void MainWindow::ConnectHostSignals() {
   connect(actions_.get(), &HostActions::progressTextChanged, this, [this](const QString& text) {
     progressText_->setText(text);
     progressText_->show();
+    eventPump_.Serve();
   });
   connect(actions_.get(), &HostActions::progressCleared, this, [this] {
     progressText_->clear();
@@ -149,7 +153,7 @@ void MainWindow::ConnectHostSignals() {
   });
   connect(commands_, &DeferredCommands::waitingChanged, this, [this](const QStringList& names) {
     if (names.isEmpty()) {
-      statusBar()->showMessage(problems_.join(QStringLiteral("; ")));
+      ShowProblems();
     } else {
       statusBar()->showMessage(tr("Waiting for the plug-in to finish: %1").arg(names.join(QStringLiteral(", "))));
     }
@@ -254,6 +258,7 @@ void MainWindow::SaveSettings() {
 
 void MainWindow::ShowLanguageChoice() {
   for (QAction* action : languages_->actions()) action->setChecked(action->data().toInt() == settings_->LanguageId());
+  qtTranslation_.Follow(settings_->LanguageId());
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -313,8 +318,16 @@ void MainWindow::RaiseAction(ovpi::EventSource& events, std::int32_t eventCode, 
 
 void MainWindow::ShowProblem(const QString& message) {
   trace_->Write("host", Utf8(message));
-  problems_.append(message);
-  statusBar()->showMessage(problems_.join(QStringLiteral("; ")));
+  problems_.Add(message);
+  ShowProblems();
+}
+
+void MainWindow::ShowProblems() {
+  // The trace holds every problem; without one, the status bar's tool tip is the only place.
+  const QString whereAll = trace_->Failed() ? tr("point here to see them all")
+                                            : tr("see the trace %1").arg(QDir::toNativeSeparators(trace_->Path()));
+  statusBar()->showMessage(problems_.Summary(whereAll));
+  statusBar()->setToolTip(problems_.All().join(u'\n'));
 }
 
 void MainWindow::ReportFailure(const QString& what, const QString& error) {

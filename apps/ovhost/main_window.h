@@ -3,11 +3,14 @@
 #pragma once
 
 #include "ovhost/deferred_commands.h"
+#include "ovhost/event_pump.h"
 #include "ovhost/host_application.h"
 #include "ovhost/host_dialogs.h"
 #include "ovhost/host_form.h"
 #include "ovhost/host_settings.h"
 #include "ovhost/plugin_loader.h"
+#include "ovhost/problem_list.h"
+#include "ovhost/qt_translation.h"
 #include "ovhost/trace_log.h"
 
 #include <QActionGroup>
@@ -35,6 +38,8 @@ class MainWindow : public QMainWindow {
 
   const std::shared_ptr<HostApplication>& Application() const { return application_; }
   const std::shared_ptr<HostForm>& Form() const { return form_; }
+  // Every problem met since start-up, the latest last; the status bar shows the latest.
+  const QStringList& Problems() const { return problems_.All(); }
   // A plug-in is inside a run or a call, or a modal loop is open: host commands must wait.
   bool RunActive() const;
 
@@ -63,6 +68,7 @@ class MainWindow : public QMainWindow {
   template <typename Call>
   void CallPlugIns(const QString& what, Call&& call);
   void ShowProblem(const QString& message);
+  void ShowProblems();
   void ReportFailure(const QString& what, const QString& error);
   void SaveSettings();
   void ShowLanguageChoice();
@@ -80,11 +86,13 @@ class MainWindow : public QMainWindow {
   QLabel* progressText_ = nullptr;
   QProgressBar* progressIndicator_ = nullptr;
   QActionGroup* languages_ = nullptr;
-  QStringList problems_;
+  ProblemList problems_;
   int plugInCallDepth_ = 0;
   bool loadRaised_ = false;  // posted after the first show
   bool loadSent_ = false;    // plug-ins have heard of it
   bool closeApproved_ = false;
+  EventPump eventPump_{20};
+  QtTranslation qtTranslation_;
 };
 
 }  // namespace ovhost

@@ -1,6 +1,8 @@
 // Loads plug-in libraries and creates their objects by program identifier.
 #include "ovhost/plugin_loader.h"
 
+#include "ovhost/regular_file.h"
+
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -43,6 +45,12 @@ PlugInLibrary PlugInLoader::LoadFile(std::string_view path) {
   library.name = ovpi::PlugInLibraryName(std::filesystem::path(path).filename().string());
   if (library.name.empty()) {
     library.error = library.filePath + " is not named lib<Name>.so";
+    return library;
+  }
+  // dlopen would wait forever on a FIFO and read a device without end. A file swapped for one
+  // between this look and the dlopen is not guarded against: that takes someone's intent.
+  if (const std::string kind = NonRegularKind(library.filePath); !kind.empty()) {
+    library.error = library.filePath + " is " + kind + ", not a plug-in library";
     return library;
   }
   void* handle = ::dlopen(library.filePath.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -47,7 +47,8 @@ class PlugInLoader {
   // Loads every file named lib<Name>.so in the directory, in name order; other files are not
   // plug-ins and are passed over without a word.
   DirectoryLoad LoadDirectory(std::string_view directory);
-  // Loads one plug-in file.
+  // Loads one plug-in file; anything but a regular file (symbolic links followed) is refused
+  // unopened.
   PlugInLibrary LoadFile(std::string_view path);
 
   // The libraries loaded so far, without the skipped ones.

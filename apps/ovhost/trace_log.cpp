@@ -1,9 +1,14 @@
 // The host's trace file.
 #include "ovhost/trace_log.h"
 
+#include "ovhost/regular_file.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ovhost {
 
@@ -13,10 +18,21 @@ bool TraceLog::Open() {
   if (file_.isOpen()) return true;
   if (failed_) return false;
   QDir().mkpath(QFileInfo(path_).absolutePath());
-  if (file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) return true;
+  OpenedFile opened = OpenRegularFile(QFile::encodeName(path_).toStdString(), O_WRONLY | O_APPEND | O_CREAT);
+  QString cause;
+  if (!opened.nonRegularKind.empty()) {
+    cause = QStringLiteral("it is %1, not a regular file").arg(QString::fromStdString(opened.nonRegularKind));
+  } else if (opened.errorNumber != 0) {
+    cause = QString::fromStdString(opened.SystemError());
+  } else {
+    const int descriptor = opened.descriptor.Release();
+    if (file_.open(descriptor, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) return true;
+    // A failed open leaves the descriptor with us.
+    ::close(descriptor);
+    cause = file_.errorString();
+  }
   failed_ = true;
-  emit openFailed(QStringLiteral("Cannot write the trace file %1: %2")
-                      .arg(QDir::toNativeSeparators(path_), file_.errorString()));
+  emit openFailed(QStringLiteral("Cannot write the trace file %1: %2").arg(QDir::toNativeSeparators(path_), cause));
   return false;
 }
 

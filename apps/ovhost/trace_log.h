@@ -1,5 +1,6 @@
 // The host's trace file: timestamped lines, appended, one per plug-in trace, action and host
-// event worth keeping. A file that cannot be opened is reported once; the host goes on without.
+// event worth keeping. A file that cannot be opened, or is no regular file, is reported once;
+// the host goes on without.
 #pragma once
 
 #include <QFile>
@@ -17,6 +18,8 @@ class TraceLog : public QObject {
   explicit TraceLog(QString path, QObject* parent = nullptr);
 
   const QString& Path() const { return path_; }
+  // The file could not be opened: nothing is written to it.
+  bool Failed() const { return failed_; }
   // One line "<timestamp> [<source>] <text>"; further lines of the text are indented.
   void Write(std::string_view source, std::string_view text);
 

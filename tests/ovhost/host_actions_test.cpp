@@ -1,4 +1,5 @@
-// The host's answers to its plug-ins' actions, its progress signals and its trace file.
+// The host's answers to its plug-ins' actions, its progress signals and its trace file, which
+// a long run's progress texts must not flood.
 #include "ovhost/host_actions.h"
 #include "mock_plugin.h"
 #include "qt_printing.h"
@@ -8,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace ovhost {
 namespace {
@@ -27,7 +30,7 @@ class OvhostActions : public ::testing::Test {
                                                   "Trace=trace.log\n")),
             QStringLiteral("/opt/ovhost"))),
         trace_(std::make_shared<TraceLog>(settings_->TraceFile())),
-        actions_(settings_, trace_) {}
+        actions_(settings_, trace_, [this] { return now_; }) {}
 
   // The result of the action, which starts out holding an old text.
   std::string Execute(std::string_view name, ovpi::Parameters parameters = {}) {
@@ -44,6 +47,8 @@ class OvhostActions : public ::testing::Test {
   }
 
   TempDir dir_;
+  // The host's clock, moved on by the tests alone.
+  std::chrono::steady_clock::time_point now_;
   std::shared_ptr<HostSettings> settings_;
   std::shared_ptr<TraceLog> trace_;
   HostActions actions_;
@@ -124,6 +129,46 @@ TEST_F(OvhostActions, TraceThatCannotBeOpenedIsReportedOnce) {
 
   ASSERT_EQ(failures.count(), 1);
   EXPECT_TRUE(failures.front().front().toString().contains(QString::fromStdString(directory)));
+}
+
+// A long run sends one progress text per day or file; the status bar shows every one, the
+// trace one a second and run, and says how many it passed over.
+TEST_F(OvhostActions, TracesProgressTextsAtMostOnceASecondAndCountsTheOthers) {
+  QSignalSpy shown(&actions_, &HostActions::progressTextChanged);
+  const auto send = [&](int count, const std::string& prefix) {
+    for (int index = 0; index < count; ++index) Execute("PI_ProgressText", {prefix + std::to_string(index)});
+  };
+  using std::chrono::milliseconds;
+
+  Execute("PI_ProgressInit", {0, 1, 0, "Initialize..."});
+  send(1000, "a");  // traced: a0
+  now_ += milliseconds(999);
+  send(10, "b");
+  now_ += milliseconds(1);
+  send(3, "c");  // traced: c0, with the 999 + 10 before it
+  now_ += milliseconds(2500);
+  send(1, "d");  // traced: d0, with c1 and c2
+  send(1, "e");
+  Execute("PI_ProgressClear");  // with e0
+  Execute("PI_ProgressInit", {0, 1, 0, "Again..."});
+  send(2, "f");  // a new run: f0 traced at once
+  Execute("PI_ProgressClear");
+  Execute("PI_GetLanguage");
+
+  EXPECT_EQ(shown.count(), 1000 + 10 + 3 + 1 + 1 + 2);
+  std::vector<std::string> bodies;
+  for (const std::string& line : TraceLines()) bodies.push_back(line.substr(line.find("] ") + 2));
+  EXPECT_EQ(bodies, (std::vector<std::string>{
+                        R"(action PI_ProgressInit(0, 1, 0, "Initialize..."))",
+                        R"(action PI_ProgressText("a0"))",
+                        R"(action PI_ProgressText("c0") (1009 progress texts not traced))",
+                        R"(action PI_ProgressText("d0") (2 progress texts not traced))",
+                        R"(action PI_ProgressClear() (1 progress text not traced))",
+                        R"(action PI_ProgressInit(0, 1, 0, "Again..."))",
+                        R"(action PI_ProgressText("f0"))",
+                        R"(action PI_ProgressClear() (1 progress text not traced))",
+                        R"(action PI_GetLanguage() -> "7")",
+                    }));
 }
 
 TEST_F(OvhostActions, ProgressRunsFromInitToClear) {

@@ -1,20 +1,29 @@
 // The host's settings file: paths resolved against the file's directory, defaults, problems,
-// and saving without losing what the user wrote.
+// what is refused or read only in part, and saving without losing what the user wrote.
 #include "ovhost/host_settings.h"
+#include "literal_bytes.h"
 #include "qt_printing.h"
+#include "support/file_fixtures.h"
 #include "support/temp_dir.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cctype>
+#include <filesystem>
 #include <functional>
 
 namespace ovhost {
 namespace {
 
+using ovr::testing::BlockingWatchdog;
+using ovr::testing::MakeFifo;
 using ovr::testing::ReadFile;
 using ovr::testing::TempDir;
+using testing::LiteralBytes;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -115,6 +124,142 @@ TEST(OvhostSettings, UnreadableFileIsReportedKeptAndNeverOverwritten) {
   EXPECT_TRUE(settings.Save().contains(QStringLiteral("could not be read")));
   EXPECT_TRUE(QFileInfo(Q(path)).isDir());
 }
+
+TEST(OvhostSettings, MissingFileIsNotedAndCreatedOnTheFirstChange) {
+  const TempDir dir;
+  const std::string file = dir / "typo/ovhost.ini";
+  HostSettings settings(Q(file), QStringLiteral("/opt/ovhost"));
+
+  EXPECT_TRUE(settings.MissingFileNote().contains(Q(file))) << settings.MissingFileNote().toStdString();
+  EXPECT_TRUE(settings.MissingFileNote().contains(QStringLiteral("does not exist")));
+  EXPECT_TRUE(settings.Problems().isEmpty());
+  settings.setLanguageId(7);
+  EXPECT_EQ(settings.Save(), QString());
+
+  const HostSettings created(Q(file), QStringLiteral("/opt/ovhost"));
+  EXPECT_EQ(created.LanguageId(), 7);
+  EXPECT_EQ(created.MissingFileNote(), QString());
+}
+
+// What sits where the settings file belongs, built in `dir`; the path to give as settings file.
+struct RefusedCase {
+  const char* title;
+  std::function<std::string(const TempDir& dir)> make;
+  const char* cause;  // a part of the problem
+};
+
+void PrintTo(const RefusedCase& example, std::ostream* out) { *out << example.title; }
+
+class OvhostSettingsRefused : public ::testing::TestWithParam<RefusedCase> {};
+
+// Reading a FIFO would wait for a writer forever, and a device or a huge file would be read
+// until memory runs out: none is read, and none is ever written over.
+TEST_P(OvhostSettingsRefused, IsReportedNeverReadWholeAndNeverWritten) {
+  const BlockingWatchdog watchdog;
+  const TempDir dir;
+  const std::string path = GetParam().make(dir);
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+  HostSettings settings(Q(path), QStringLiteral("/opt/ovhost"));
+
+  ASSERT_EQ(settings.Problems().size(), 1) << settings.Problems().join('\n').toStdString();
+  const QString& problem = settings.Problems().front();
+  EXPECT_TRUE(problem.contains(Q(path))) << problem.toStdString();
+  EXPECT_TRUE(problem.contains(QString::fromUtf8(GetParam().cause))) << problem.toStdString();
+  EXPECT_EQ(settings.LanguageId(), 9);
+  EXPECT_EQ(settings.MissingFileNote(), QString());
+  settings.setLanguageId(7);
+  EXPECT_TRUE(settings.Save().contains(QStringLiteral("this session only"))) << settings.Save().toStdString();
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_size, before.st_size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OvhostSettingsRefused,
+    ::testing::Values(
+        RefusedCase{"FIFO", [](const TempDir& dir) { return MakeFifo(dir / "ovhost.ini"); }, "is a FIFO"},
+        RefusedCase{"link to a FIFO",
+                    [](const TempDir& dir) {
+                      MakeFifo(dir / "fifo");
+                      std::filesystem::create_symlink(dir / "fifo", dir / "ovhost.ini");
+                      return dir / "ovhost.ini";
+                    },
+                    "is a FIFO"},
+        RefusedCase{"endless device", [](const TempDir&) { return std::string("/dev/zero"); },
+                    "is a character device"},
+        RefusedCase{"larger than a settings file can be",
+                    [](const TempDir& dir) {
+                      std::string text = "[Language]\nId=7\n";
+                      text.resize(1024 * 1024 + 1, ';');
+                      return dir.WriteFile("ovhost.ini", text);
+                    },
+                    "too large"}),
+    [](const auto& info) { return TestName(info.param.title); });
+
+struct NotTextCase {
+  const char* title;
+  std::string bytes;
+  std::int32_t languageId;  // as read from the file
+  const char* tree;         // {dir}: the settings file's directory; empty: the default
+  const char* cause;        // a part of the problem
+};
+
+void PrintTo(const NotTextCase& example, std::ostream* out) { *out << example.title; }
+
+class OvhostSettingsNotText : public ::testing::TestWithParam<NotTextCase> {};
+
+// Decoding such a file and writing it back would replace its bytes for good: it is read line by
+// line, what is text counts, and the file stays exactly as it is.
+TEST_P(OvhostSettingsNotText, ReadsWhatIsTextAndNeverWritesTheFile) {
+  const TempDir dir;
+  const std::string file = dir.WriteFile("ovhost.ini", GetParam().bytes);
+  HostSettings settings(Q(file), QStringLiteral("/opt/ovhost"));
+
+  ASSERT_EQ(settings.Problems().size(), 1) << settings.Problems().join('\n').toStdString();
+  const QString& problem = settings.Problems().front();
+  for (const QString& part : {Q(file), QString::fromUtf8(GetParam().cause), QStringLiteral("this session only")}) {
+    EXPECT_TRUE(problem.contains(part)) << problem.toStdString() << "\n lacks " << part.toStdString();
+  }
+  EXPECT_EQ(settings.LanguageId(), GetParam().languageId);
+  const QString tree = QString::fromUtf8(GetParam().tree).replace(QStringLiteral("{dir}"), Q(dir.path()));
+  if (tree.isEmpty()) {
+    EXPECT_EQ(settings.DictationTreeDirectory(), HostSettings(Q(dir / "none.ini"), {}).DictationTreeDirectory());
+  } else {
+    EXPECT_EQ(settings.DictationTreeDirectory(), tree);
+  }
+
+  settings.setLanguageId(8);
+  settings.setDictationTreeDirectory(QStringLiteral("/srv/elsewhere"));
+  const QString refusal = settings.Save();
+  EXPECT_TRUE(refusal.contains(Q(file)) && refusal.contains(QStringLiteral("this session only")))
+      << refusal.toStdString();
+  EXPECT_EQ(settings.LanguageId(), 8) << "the change holds for the session";
+  EXPECT_EQ(ReadFile(file), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OvhostSettingsNotText,
+    ::testing::Values(
+        NotTextCase{"Latin-1 comment", "; Einstellungen f\xFCr Herrn M\xFCller\n[Language]\nId=7\n[Directories]\n"
+                                       "DictationTree=tree\n",
+                    7, "{dir}/tree/", "is not UTF-8 text (line 1)"},
+        NotTextCase{"Latin-1 path keeps its default",
+                    "[Language]\r\nId=7\r\n[Directories]\r\nDictationTree=M\xFCller\r\n", 7, "",
+                    "is not UTF-8 text (line 4)"},
+        NotTextCase{"Latin-1 section keeps its keys apart",
+                    "[Directories]\nOutput=out\n[Verzeichnisse f\xFCr mich]\nDictationTree=other\n", 9, "",
+                    "(line 3)"},
+        NotTextCase{"NUL byte", LiteralBytes("[Language]\nId=7\n[Directories]\nDictationTree=tr\0ee\n"), 7, "",
+                    "NUL bytes (line 4)"},
+        NotTextCase{"UTF-16", LiteralBytes("\xFF\xFE[\0L\0a\0n\0g\0u\0a\0g\0e\0]\0\n\0I\0d\0=\0\x37\0\n\0"), 9, "",
+                    "(line 1)"},
+        NotTextCase{"binary", LiteralBytes("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0\xC0\x10"), 9,
+                    "", "(line 1)"}),
+    [](const auto& info) { return TestName(info.param.title); });
 
 struct SaveCase {
   const char* title;

@@ -2,11 +2,19 @@
 // its menus, its progress display and how it reports broken plug-ins and failures.
 #include "window_fixture.h"
 
+#include "literal_bytes.h"
+#include "support/file_fixtures.h"
+
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QProgressBar>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -98,7 +106,8 @@ TEST_F(OvhostWindow, BrokenPlugInsAreReportedAndTheGoodOneStillRuns) {
   OpenWindow(plugIns);
 
   for (const char* cause : {"libBroken.so", "NoEntryPoints_Create", "could not create \"FakeRefusing.Connector\""}) {
-    EXPECT_TRUE(StatusMessage().contains(QString::fromLatin1(cause))) << cause << " in " << StatusMessage().toStdString();
+    const QString problems = window_->Problems().join(u'\n');
+    EXPECT_TRUE(problems.contains(QString::fromLatin1(cause))) << cause << " in " << problems.toStdString();
     EXPECT_THAT(TraceText(), HasSubstr(cause));
   }
   const FakePlugInJournal copy(good, "FakePlugIn");
@@ -110,13 +119,149 @@ TEST_F(OvhostWindow, UnreadableSettingsLeaveAUsableWindow) {
   OpenWindowWithSettings(QString::fromStdString(settings));
   window_->show();
 
-  EXPECT_TRUE(StatusMessage().contains(QString::fromStdString(settings))) << StatusMessage().toStdString();
+  const QString problems = window_->Problems().join(u'\n');
+  EXPECT_TRUE(problems.contains(QString::fromStdString(settings))) << problems.toStdString();
   EXPECT_EQ(Execute("PI_GetLanguage"), "9");
   Trigger("actionLanguageGerman");
   EXPECT_EQ(Execute("PI_GetLanguage"), "7");
   EXPECT_TRUE(StatusMessage().contains(QStringLiteral("not saved"))) << StatusMessage().toStdString();
   EXPECT_TRUE(window_->close());
 }
+
+// One line cannot hold every problem: the status bar shows the latest and says how many more
+// the trace holds, and comes back to that after waiting for a plug-in.
+TEST_F(OvhostWindow, StatusBarShowsTheLatestProblemAndCountsTheOthers) {
+  const std::string plugIns = dir_.MakeDirectories("plugins");
+  for (const char* name : {"libBroken1.so", "libBroken2.so", "libBroken3.so"}) {
+    dir_.WriteFile(std::string("plugins/") + name, "not a library\n");
+  }
+  OpenWindow(plugIns);
+  window_->show();
+
+  ASSERT_EQ(window_->Problems().size(), 4) << window_->Problems().join(u'\n').toStdString();
+  const QString summary = QStringLiteral("No plug-in found in %1/ (and 3 more problems; see the trace %2)")
+                              .arg(QString::fromStdString(plugIns), QString::fromStdString(dir_ / "trace.log"));
+  EXPECT_EQ(StatusMessage(), summary);
+  for (const QString& problem : window_->Problems()) {
+    EXPECT_THAT(TraceText(), HasSubstr(problem.toStdString()));
+    EXPECT_TRUE(window_->statusBar()->toolTip().contains(problem)) << problem.toStdString();
+  }
+
+  Execute("PI_ProgressInit", {0, 1, 0, "Initialize..."});
+  Trigger("actionUpdate");
+  EXPECT_EQ(StatusMessage(), QStringLiteral("Waiting for the plug-in to finish: Update"));
+  Execute("PI_ProgressClear");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !StatusMessage().startsWith(QStringLiteral("Waiting")); }));
+  EXPECT_EQ(StatusMessage(), summary);
+}
+
+TEST_F(OvhostWindow, MissingSettingsFileIsNotedAndCreatedOnTheFirstChange) {
+  const std::string settings = dir_ / "typo.ini";
+  OpenWindowWithSettings(QString::fromStdString(settings));
+  window_->show();
+
+  const QStringList notes = window_->Problems().filter(QStringLiteral("does not exist"));
+  ASSERT_EQ(notes.size(), 1) << window_->Problems().join(u'\n').toStdString();
+  EXPECT_TRUE(notes.front().contains(QString::fromStdString(settings))) << notes.front().toStdString();
+  EXPECT_THAT(ovr::testing::ReadFile(dir_ / "ovhost-trace.log"), HasSubstr(notes.front().toStdString()));
+  EXPECT_FALSE(ovr::testing::PathExists(settings));
+
+  Trigger("actionLanguageGerman");
+
+  EXPECT_EQ(HostSettings(QString::fromStdString(settings), QStringLiteral("/opt/ovhost")).LanguageId(), 7);
+  EXPECT_EQ(window_->Problems().filter(QStringLiteral("does not exist")).size(), 1);
+}
+
+struct FifoCase {
+  const char* title;
+  bool plugInFifo;  // a FIFO among the plug-ins, else the trace is one
+};
+
+void PrintTo(const FifoCase& example, std::ostream* out) { *out << example.title; }
+
+class OvhostWindowFifo : public WindowFixture, public ::testing::WithParamInterface<FifoCase> {};
+
+// A FIFO where a file belongs has no writer or reader: opening it would hold ovhost before its
+// window ever comes up.
+TEST_P(OvhostWindowFifo, IsReportedAndTheWindowComesUpWithThePlugIn) {
+  const ovr::testing::BlockingWatchdog watchdog;
+  const std::string plugIns = dir_.MakeDirectories("plugins");
+  std::filesystem::create_symlink(FakePlugInLibrary(), plugIns + "/libFakePlugIn.so");
+  const std::string fifo =
+      ovr::testing::MakeFifo(GetParam().plugInFifo ? plugIns + "/libAFifo.so" : dir_ / "trace.fifo");
+  settingsFile_ = dir_.WriteFile("ovhost.ini", "[Directories]\nPlugIns=" + plugIns + "\n[Files]\nTrace=" +
+                                                   (GetParam().plugInFifo ? "trace.log" : "trace.fifo") + "\n");
+
+  OpenWindowWithSettings(QString::fromStdString(settingsFile_));
+  ShowAndWaitForControl();
+
+  EXPECT_TRUE(StatusMessage().contains(QString::fromStdString(fifo))) << StatusMessage().toStdString();
+  EXPECT_TRUE(StatusMessage().contains(QStringLiteral("a FIFO"))) << StatusMessage().toStdString();
+  struct stat status {};
+  ASSERT_EQ(::stat(fifo.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OvhostWindowFifo,
+                         ::testing::Values(FifoCase{"plug_in", true}, FifoCase{"trace", false}),
+                         [](const auto& info) { return std::string(info.param.title); });
+
+TEST_F(OvhostWindow, SettingsFifoLeavesAUsableWindow) {
+  const ovr::testing::BlockingWatchdog watchdog;
+  const std::string settings = ovr::testing::MakeFifo(dir_ / "ovhost.ini");
+  OpenWindowWithSettings(QString::fromStdString(settings));
+  window_->show();
+
+  EXPECT_TRUE(window_->Problems().join(u'\n').contains(QString::fromStdString(settings) + " is a FIFO"))
+      << window_->Problems().join(u'\n').toStdString();
+  Trigger("actionLanguageGerman");
+  EXPECT_EQ(Execute("PI_GetLanguage"), "7");
+  EXPECT_TRUE(StatusMessage().contains(QStringLiteral("not saved"))) << StatusMessage().toStdString();
+  struct stat status {};
+  ASSERT_EQ(::stat(settings.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+struct NotTextCase {
+  const char* title;
+  std::string bytes;  // {plugins} is the fake plug-in's directory
+};
+
+void PrintTo(const NotTextCase& example, std::ostream* out) { *out << example.title; }
+
+class OvhostWindowNotText : public WindowFixture, public ::testing::WithParamInterface<NotTextCase> {};
+
+// The changes of a session must not cost the user the bytes of a file that is no UTF-8 text.
+TEST_P(OvhostWindowNotText, SettingsFileStaysByteForByteThroughChanges) {
+  std::string bytes = GetParam().bytes;
+  if (const auto at = bytes.find("{plugins}"); at != std::string::npos) {
+    bytes.replace(at, 9, DirectoryOf(FakePlugInLibrary()));
+  }
+  settingsFile_ = dir_.WriteFile("ovhost.ini", bytes);
+  OpenWindowWithSettings(QString::fromStdString(settingsFile_));
+  window_->show();
+  chosenDirectory_ = QString::fromStdString(dir_.MakeDirectories("other tree"));
+
+  Trigger("actionLanguageGerman");
+  Trigger("actionDictationTree");
+
+  EXPECT_EQ(ovr::testing::ReadFile(settingsFile_), bytes);
+  EXPECT_EQ(Execute("PI_GetLanguage"), "7");
+  EXPECT_EQ(Execute("PI_GetDirectory", {204}), (chosenDirectory_ + u'/').toStdString());
+  const QStringList told = window_->Problems().filter(QString::fromStdString(settingsFile_));
+  ASSERT_FALSE(told.isEmpty()) << window_->Problems().join(u'\n').toStdString();
+  EXPECT_TRUE(told.front().contains(QStringLiteral("this session only"))) << told.front().toStdString();
+  EXPECT_TRUE(StatusMessage().contains(QStringLiteral("not saved"))) << StatusMessage().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OvhostWindowNotText,
+    ::testing::Values(NotTextCase{"Latin1",
+                                  "; Einstellungen f\xFCr Herrn M\xFCller\n[Language]\nId=9\n\n[Directories]\n"
+                                  "DictationTree=/srv/Diktate/M\xFCller\nPlugIns={plugins}\n\n[Files]\n"
+                                  "Trace=trace.log\n"},
+                      NotTextCase{"Binary", LiteralBytes("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x01\xFF\xD8\xFF\xE0\n")}),
+    [](const auto& info) { return std::string(info.param.title); });
 
 TEST_F(OvhostWindow, ShowsProgressBetweenInitAndClear) {
   OpenWindow();
@@ -140,6 +285,33 @@ TEST_F(OvhostWindow, ShowsProgressBetweenInitAndClear) {
   Execute("PI_ProgressClear");
   EXPECT_FALSE(text->isVisible());
   EXPECT_FALSE(indicator->isVisible());
+}
+
+// A plug-in that runs long without yielding still reaches the host with its progress: each
+// text serves the window's events.
+TEST_F(OvhostWindow, ServesItsEventsWhileAPlugInSendsProgress) {
+  OpenWindow();
+  window_->show();
+  Execute("PI_ProgressInit", {0, 1, 0, "Initialize..."});
+  bool served = false;
+  QTimer::singleShot(0, window_.get(), [&] { served = true; });
+  Execute("PI_ProgressText", {"Search Log-Files: /tree/_Log/2026/11/01/"});
+  EXPECT_TRUE(served);
+  Execute("PI_ProgressClear");
+}
+
+// Qt's own texts, such as the buttons of the plug-in's message boxes, follow the language.
+TEST_F(OvhostWindow, QtsOwnTextsFollowTheLanguage) {
+  OpenWindow();
+  const auto yes = [] {
+    QMessageBox box;
+    return box.addButton(QMessageBox::Yes)->text();
+  };
+  EXPECT_EQ(yes(), QStringLiteral("&Yes"));
+  Trigger("actionLanguageGerman");
+  EXPECT_EQ(yes(), QStringLiteral("&Ja"));
+  Trigger("actionLanguageEnglish");
+  EXPECT_EQ(yes(), QStringLiteral("&Yes"));
 }
 
 TEST_F(OvhostWindow, UpdateGoesToTheFormEvents) {

@@ -1,6 +1,7 @@
 // Loading plug-in libraries from a directory and creating their objects by program identifier.
 #include "ovhost/plugin_loader.h"
 #include "fake_plugins.h"
+#include "support/file_fixtures.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>
@@ -97,6 +98,35 @@ TEST(OvhostPlugInLoader, ReportsAndSkipsBrokenFiles) {
   const CreatedObject refused = loader.Create("FakeRefusing.Connector");
   EXPECT_FALSE(refused.object.plugIn);
   EXPECT_THAT(refused.error, HasSubstr("could not create \"FakeRefusing.Connector\""));
+}
+
+// dlopen waits forever for a writer to a FIFO and reads a device without end: anything named
+// like a plug-in that is not a regular file is refused unopened, and a link to a library counts
+// as the library.
+TEST(OvhostPlugInLoader, RefusesWhatIsNoRegularFileUnopened) {
+  const ovr::testing::BlockingWatchdog watchdog;
+  const TempDir dir;
+  ovr::testing::MakeFifo(dir / "libAFifo.so");
+  std::filesystem::create_symlink("/dev/zero", dir / "libDevice.so");
+  dir.MakeDirectories("libFolder.so");
+  std::filesystem::create_symlink(FakePlugInLibrary(), dir / "libFakePlugIn.so");
+
+  PlugInLoader loader;
+  const DirectoryLoad load = loader.LoadDirectory(dir.path());
+
+  EXPECT_EQ(load.error, "");
+  ASSERT_EQ(load.libraries.size(), 4u);
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"AFifo", dir / "libAFifo.so is a FIFO, not a plug-in library"},
+      {"Device", dir / "libDevice.so is a character device, not a plug-in library"},
+      {"FakePlugIn", ""},
+      {"Folder", dir / "libFolder.so is a directory, not a plug-in library"},
+  };
+  for (std::size_t index = 0; index < expected.size(); ++index) {
+    EXPECT_EQ(load.libraries[index].name, expected[index].first);
+    EXPECT_EQ(load.libraries[index].error, expected[index].second);
+  }
+  EXPECT_TRUE(loader.Create("FakePlugIn.Connector").object.plugIn);
 }
 
 TEST(OvhostPlugInLoader, MissingDirectoryIsAnError) {
