@@ -139,8 +139,8 @@ int RunEvaluate(const EvaluateOptions& o) {
   const std::int32_t type = o.by == "author" ? logs::etByAuthor : logs::etByTypist;
   TerminalRunView view(*host, PeriodOf(o), type, o.name, o.yes);
 
-  const plugin::RunResult run = plugin::RunEvaluation(view, {tree, out});
-  if (run.outcome == plugin::RunOutcome::NoFileName) return kExitUsage;
+  const plugin::RunResult run = plugin::RunEvaluation(view, {tree, out, o.html ? ".html" : ".xml"});
+  if (run.outcome == plugin::RunOutcome::NameRefused) return kExitUsage;
   if (run.outcome != plugin::RunOutcome::Shown) return kExitFailed;
 
   const std::string base = run.reportPath.substr(0, run.reportPath.size() - std::string_view(".xml").size());

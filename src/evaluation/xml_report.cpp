@@ -4,6 +4,10 @@
 #include "evaluation/report_columns.h"
 #include "evaluation/xml_text.h"
 #include "logs/dictation_enums.h"
+#include "platform/code_page.h"
+#include "platform/text.h"
+
+#include <cstdio>
 
 namespace ovr::evaluation {
 namespace {
@@ -74,5 +78,28 @@ void AddSumRow(std::string& xml, const clsPersons& persons, std::int32_t evaluat
 }
 
 void AddDocumentFoot(std::string& xml) { AddXMLLine(xml, "</data>"); }
+
+std::optional<std::string> FirstCharacterTheLinkCannotCarry(std::string_view stylesheetFileName) {
+  const auto& codePage = platform::SystemCodePage();
+  std::optional<std::string> refused;
+  platform::ForEachCodePoint(stylesheetFileName, [&](std::int32_t codePoint, std::string_view bytes) {
+    if (refused) return;
+    const auto c = static_cast<char32_t>(codePoint);
+    unsigned char byte = 0;
+    if (codePoint < 0) {
+      refused = "U+FFFD";
+    } else if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+      char name[16];
+      std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+      refused = name;
+    } else if (c == '"' || c == '<' || c == '>' || c == '&') {
+      // '>' also ends the instruction after a '?'.
+      refused = "\"" + std::string(bytes) + "\"";
+    } else if (!codePage.TryEncode(c, byte)) {
+      refused = "\"" + std::string(bytes) + "\"";
+    }
+  });
+  return refused;
+}
 
 }  // namespace ovr::evaluation

@@ -6,6 +6,7 @@
 #include "evaluation/clsPersons.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,5 +24,11 @@ std::string GetDataRow(const clsPerson& person, std::int32_t rowNumber);
 void AddSumRow(std::string& xml, const clsPersons& persons, std::int32_t evaluationType);
 
 void AddDocumentFoot(std::string& xml);
+
+// The link names the stylesheet inside quotes, unescaped, in the code page. The first
+// character of the name that it cannot carry exactly (a control character, '"', '<', '>'
+// (which also ends the instruction after '?'), '&', a character the code page cannot hold),
+// described for the user: U+001B, "&", "Ł". No value when the link carries the whole name.
+std::optional<std::string> FirstCharacterTheLinkCannotCarry(std::string_view stylesheetFileName);
 
 }  // namespace ovr::evaluation

@@ -165,12 +165,12 @@ bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::err
   const std::string target(path);
   const auto separator = FindLastSeparator(target);
   const std::string directory = separator == std::string::npos ? std::string() : target.substr(0, separator + 1);
-  const std::string base = BaseName(target);
   std::string temporary;
   int descriptor = -1;
   for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
-    temporary = directory + "." + base + ".tmp" + std::to_string(::getpid()) + "_" +
-                std::to_string(counter++);
+    // Short and independent of the target's name, so that any name that fits as the target
+    // fits as the temporary file too.
+    temporary = directory + ".ovr" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".tmp";
     descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0 && errno != EEXIST) break;
   }
@@ -188,6 +188,12 @@ bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::err
   }
   error.clear();
   return true;
+}
+
+std::size_t LongestFileName(std::string_view directory) {
+  constexpr std::size_t kCommonLimit = 255;
+  const long limit = ::pathconf(std::string(directory.empty() ? "." : directory).c_str(), _PC_NAME_MAX);
+  return limit > 0 ? static_cast<std::size_t>(limit) : kCommonLimit;
 }
 
 std::optional<FileIdentity> IdentityOf(std::string_view path) {

@@ -60,6 +60,10 @@ struct FileIdentity {
 // No value when the path cannot be examined (missing).
 std::optional<FileIdentity> IdentityOf(std::string_view path);
 
+// The longest file name, in bytes, that the directory's file system takes (255 where it
+// cannot be asked).
+std::size_t LongestFileName(std::string_view directory);
+
 bool RemoveFile(std::string_view path, std::error_code& error);
 bool MakeDirectory(std::string_view path, std::error_code& error);
 

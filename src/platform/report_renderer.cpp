@@ -93,11 +93,11 @@ std::optional<StylesheetLink> FindStylesheetLink(const xmlDoc* document) {
 // Only a file beside the report may be used, so a report cannot point the renderer at
 // files elsewhere.
 bool IsBareFileName(std::string_view name) {
-  if (name.empty() || name.find("..") != std::string_view::npos) return false;
+  if (name.empty() || name == "." || name == "..") return false;
   for (const char c : name) {
     if (IsPathSeparator(c) || c == ':') return false;
   }
-  return name != ".";
+  return true;
 }
 
 // Turns the old dialect's namespace into the XSLT one wherever it is declared, so that

@@ -6,11 +6,13 @@
 #include "env/language.h"
 #include "env/progress.h"
 #include "evaluation/clsEvaluation.h"
+#include "evaluation/xml_report.h"
 #include "logs/path_text.h"
 #include "platform/file_system.h"
 #include "platform/ole_date.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace ovr::plugin {
@@ -45,6 +47,22 @@ class ProgressClearGuard {
  private:
   bool armed_ = true;
 };
+
+// Why the report cannot take that name; no value when it can.
+std::optional<std::string> NameRefusal(const std::string& name, const std::string& baseName,
+                                       const RunDirectories& directories) {
+  // A name such as "reports\" would give the hidden files ".xml" and ".xsl".
+  if (baseName.empty()) return env::GetText(19003, {name});
+  if (const auto character = evaluation::FirstCharacterTheLinkCannotCarry(baseName + ".xsl")) {
+    return env::GetText(19004, {baseName, *character});
+  }
+  const std::size_t longest = std::max<std::size_t>(directories.longestExtension.size(), 4);
+  const std::size_t limit = platform::LongestFileName(directories.output);
+  if (baseName.size() + longest > limit) {
+    return env::GetText(19005, {baseName, std::to_string(limit - std::min(limit, longest))});
+  }
+  return std::nullopt;
+}
 
 int ShowRunMessage(RunView& view, const std::string& text, std::uint32_t style) {
   return env::ShowMessage(text, style, {}, view.MessageOwner());
@@ -86,8 +104,9 @@ RunResult RunEvaluation(RunView& view, const RunDirectories& directories) {
   if (platform::TrimBlanks(view.OutputFileName()).empty()) BuildDefaultOutputName(view);
   const std::string name(platform::TrimBlanks(view.OutputFileName()));
   const std::string baseName = logs::GetFileName(name, false);
-  // A name such as "reports\" would give the hidden files ".xml" and ".xsl".
-  if (baseName.empty()) return stop(RunOutcome::NoFileName, env::GetText(19003, {name}), kIconExclamation);
+  if (const auto refusal = NameRefusal(name, baseName, directories)) {
+    return stop(RunOutcome::NameRefused, *refusal, kIconExclamation);
+  }
   result.reportPath = directories.output + baseName + ".xml";
   const std::string logRoot = directories.dictationTree + "_Log" + "/";
   if (!env::DirExists(logRoot)) {

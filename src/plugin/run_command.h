@@ -37,17 +37,20 @@ class RunView {
 };
 
 // Where the run reads and writes, with trailing separators: the host's dictation tree and
-// output directory.
+// output directory; and the longest extension of the files the host writes beside the report
+// (".html" for a host that also writes the rendered page), so that the name is checked
+// against the longest file before anything is written.
 struct RunDirectories {
   std::string dictationTree;
   std::string output;
+  std::string longestExtension = ".xml";
 };
 
 enum class RunOutcome {
   Shown,                  // the report was written by this run and shown
   OutputDirectoryFailed,  // the output directory cannot be created
   PeriodInverted,         // the start lies after the end
-  NoFileName,             // the report name leaves no file name
+  NameRefused,            // the report name leaves no file name, or one the report cannot use
   LogRootMissing,         // the dictation tree has no log directory
   ReplaceDeclined,        // an existing report was to be kept
   EvaluationFailed,       // nothing was counted and no report written

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,33 @@ TEST_F(XmlReport, SumRowOfOtherEvaluationTypesHasNoThirdValue) {
                                "</row>\r\n</data>\r\n");
     // The one person of such a type is described as unknown, escaped like any name.
     EXPECT_NE(xml.find("<description>&#60;&#63;&#63;&#63;&#62;</description>"), std::string::npos);
+  }
+}
+
+// The stylesheet link carries a name inside quotes in the code page; what it cannot carry
+// exactly is named for the user.
+TEST(StylesheetLink, NamesTheFirstCharacterItCannotCarry) {
+  const struct {
+    const char* codePage;
+    std::string name;
+    std::optional<std::string> refused;
+  } cases[] = {
+      {"windows-1252", "EvalSB_20261101_20261130.xsl", std::nullopt},
+      {"windows-1252", "M\xC3\xBCller & Co.xsl", "\"&\""},
+      {"windows-1252", "q\"x.xsl", "\"\"\""},
+      {"windows-1252", "a?>b.xsl", "\">\""},
+      {"windows-1252", "a<b.xsl", "\"<\""},
+      {"windows-1252", "esc\x1B.xsl", "U+001B"},
+      {"windows-1252", "del\x7F.xsl", "U+007F"},
+      {"windows-1252", "next\xC2\x85line.xsl", "U+0085"},
+      {"windows-1252", "broken\xFF.xsl", "U+FFFD"},
+      {"windows-1252", "Łódź.xsl", "\"Ł\""},
+      {"windows-1250", "Łódź.xsl", std::nullopt},
+      {"windows-1252", "中文.xsl", "\"中\""},
+  };
+  for (const auto& c : cases) {
+    const ovr::testing::ScopedCodePage codePage(c.codePage);
+    EXPECT_EQ(FirstCharacterTheLinkCannotCarry(c.name), c.refused) << c.name << " in " << c.codePage;
   }
 }
 

@@ -75,6 +75,15 @@ TEST(RenderReport, AcceptsEveryFormOfLinkAndStylesheet) {
   }
 }
 
+// A report named "Nov..Dez" links the stylesheet "Nov..xsl": still a file beside it.
+TEST(RenderReport, TakesAStylesheetWhoseNameHoldsTwoPoints) {
+  TempDir temp;
+  temp.WriteFile("Nov..xsl", WriterBytes(TableStylesheet()));
+  const std::string xml =
+      temp.WriteFile("Nov..xml", WriterBytes(ReportLines("<?xml:stylesheet type=\"text/xsl\" href=\"Nov..xsl\"?>")));
+  EXPECT_EQ(Cells(Render(xml)), kTableCells);
+}
+
 TEST(RenderReport, RefusesWhatItCannotRenderWithAOneLineMessageNamingTheFile) {
   const Lines table = TableStylesheet();
   const struct {

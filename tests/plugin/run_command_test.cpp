@@ -6,6 +6,7 @@
 #include "env/language.h"
 #include "logs/dictation_enums.h"
 #include "ovpi/action_names.h"
+#include "platform/file_system.h"
 #include "support/recording_message_box.h"
 #include "support/scoped_settings.h"
 #include "support/scoped_startup_values.h"
@@ -107,6 +108,16 @@ TEST_F(RunCommand, TakesTheNameAsEnteredWithoutItsDirectoryAndLastExtension) {
   EXPECT_TRUE(testing::PathExists(dir / "out/my.report.xsl"));
 }
 
+// Temporary files take short names of their own: a report whose name fills the longest file
+// name is written whole.
+TEST_F(RunCommand, WritesAReportWhoseNameFillsTheLongestFileName) {
+  view.name = std::string(platform::LongestFileName(directories.output) - 4, 'n');
+  const RunResult result = Run();
+  ASSERT_EQ(result.outcome, RunOutcome::Shown) << (box->shown().empty() ? "" : box->shown().back().text);
+  EXPECT_TRUE(testing::PathExists(result.reportPath));
+  EXPECT_TRUE(testing::PathExists(dir / ("out/" + view.name + ".xsl")));
+}
+
 TEST_F(RunCommand, StopsWithItsMessageAndABlankPane) {
   const struct Case {
     const char* name;
@@ -129,8 +140,17 @@ TEST_F(RunCommand, StopsWithItsMessageAndABlankPane) {
        RunOutcome::PeriodInverted, "The start of the period lies after its end", mb::kIconExclamation, true},
       {"log root missing", [](RunCommand& t) { t.directories.dictationTree = t.dir / "empty/"; },
        RunOutcome::LogRootMissing, "empty/_Log/ was not found", mb::kIconExclamation, true},
-      {"name without a file name", [](RunCommand& t) { t.view.name = "reports\\"; }, RunOutcome::NoFileName,
+      {"name without a file name", [](RunCommand& t) { t.view.name = "reports\\"; }, RunOutcome::NameRefused,
        "The name \"reports\\\" gives no file name", mb::kIconExclamation, true},
+      {"name the link cannot carry", [](RunCommand& t) { t.view.name = "a?>b"; }, RunOutcome::NameRefused,
+       "The name \"a?>b\" cannot name the report: it contains the character \">\".", mb::kIconExclamation, true},
+      {"name too long with the longest extension",
+       [](RunCommand& t) {
+         t.view.name = std::string(251, 'n');  // 255 bytes as NAME.xml, 256 as NAME.html
+         t.directories.longestExtension = ".html";
+       },
+       RunOutcome::NameRefused, "is too long for a file name: at most 250 bytes fit here", mb::kIconExclamation,
+       true},
       {"existing report kept",
        [](RunCommand& t) {
          t.dir.WriteFile("out/EvalSB_20261101_20261103.xml", "the last report");
