@@ -4,6 +4,7 @@
 #include "env/diagnostics.h"
 #include "ovpi/action_names.h"
 #include "platform/ole_date.h"
+#include "platform/text.h"
 
 #include <unistd.h>
 
@@ -54,11 +55,13 @@ void CommandLineHost::ExecuteAction(const std::shared_ptr<ovpi::icPlugin>&, std:
 
 void CommandLineHost::ShowProgress(const std::string& text) {
   if (!showProgress_) return;
+  // The text names directories of the tree: a CR or LF in one must not break the line.
+  const std::string line = platform::TerminalSafe(text);
   if (terminal_) {
-    std::cerr << "\r\033[K" << text << std::flush;
+    std::cerr << "\r\033[K" << line << std::flush;
     lineOpen_ = true;
   } else {
-    std::cerr << text << '\n';
+    std::cerr << line << '\n';
   }
 }
 

@@ -40,11 +40,11 @@ std::string AbsoluteDirectory(const std::string& path) {
 bool MayReplace(const std::string& question, bool yes) {
   if (yes) return true;
   if (::isatty(STDIN_FILENO) != 1 || ::isatty(STDERR_FILENO) != 1) {
-    std::cerr << question << "\n"
+    std::cerr << platform::TerminalSafeLines(question) << "\n"
               << "ovrolestat: the report exists; nothing was changed (use --yes to replace it)\n";
     return false;
   }
-  std::cerr << question << " [y/N] " << std::flush;
+  std::cerr << platform::TerminalSafeLines(question) << " [y/N] " << std::flush;
   std::string answer;
   std::getline(std::cin, answer);
   answer = platform::ToUpper(platform::TrimBlanks(answer));

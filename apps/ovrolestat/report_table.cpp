@@ -20,17 +20,19 @@ std::string Pad(const std::string& text, std::size_t width, bool left) {
 std::string FormatReportTable(const std::vector<evaluation::ReportRow>& rows, std::int32_t evaluationType) {
   const auto columns = evaluation::ReportColumnsOf(evaluationType);
   std::vector<std::string> headings;
-  for (const auto& column : columns) headings.push_back(evaluation::ColumnHeading(column));
+  // Names come from file names and logs: a control character in one must not break the
+  // table on the terminal, so every text is made safe before the widths are taken.
+  for (const auto& column : columns) headings.push_back(platform::TerminalSafe(evaluation::ColumnHeading(column)));
   std::vector<std::vector<std::string>> lines;
   std::vector<bool> isSum;
   std::string out;
   for (const auto& row : rows) {
     if (row.type == "title") {
-      for (const auto& [name, value] : row.values) out += value + "\n";
+      for (const auto& [name, value] : row.values) out += platform::TerminalSafe(value) + "\n";
       continue;
     }
     std::vector<std::string> cells;
-    for (const auto& column : columns) cells.push_back(row.ValueOf(column.element));
+    for (const auto& column : columns) cells.push_back(platform::TerminalSafe(row.ValueOf(column.element)));
     lines.push_back(std::move(cells));
     isSum.push_back(row.type == "sum");
   }

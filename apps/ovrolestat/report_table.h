@@ -1,5 +1,6 @@
 // The report as an aligned text table: the two title lines, the column headings of the
-// stylesheet in the chosen language, one line per person and the sum line.
+// stylesheet in the chosen language, one line per person and the sum line. Control
+// characters in any text are shown as U+FFFD, so that every row stays one aligned line.
 #pragma once
 
 #include "evaluation/report_rows.h"

@@ -18,15 +18,19 @@ void WriteErrorLog(std::string_view text, std::string_view fileName, bool newFil
   const std::string target = logDirectory + std::string(fileName.empty() ? kDefaultErrorLogName : fileName);
   std::string line = FormatTimestamp(platform::OleDate::Now());
   line.append(" - ").append(text);
-  std::error_code error;
-  if (newFile && FileExists(target) && !platform::RemoveFile(target, error)) {
-    // The append below reports the failure; the old lines are then kept.
-  }
-  if (!platform::AppendToFile(target, platform::SystemCodePage().Encode(line) + "\r\n", error)) {
+  const auto reportFailure = [&target](const std::error_code& error) {
     ShowMessage("ERROR (" + std::to_string(error.value()) + "): WriteErrorLog - " + error.message() +
                     "\r\n\r\n(Log file: " + target + ")",
                 platform::message_box::kIconInformation);
+  };
+  std::error_code error;
+  // A new log that cannot replace the old one is a failed write: appending to the old lines
+  // would pass them off as the new log.
+  if (newFile && FileExists(target) && !platform::RemoveFile(target, error)) {
+    reportFailure(error);
+    return;
   }
+  if (!platform::AppendToFile(target, platform::SystemCodePage().Encode(line) + "\r\n", error)) reportFailure(error);
 }
 
 void LogError(const ErrorInfo& error, std::string_view procedureName, bool showMessage,

@@ -124,6 +124,12 @@ bool FileExists(std::string_view path) {
   return attributes && (*attributes & platform::kAttributeDirectory) == 0;
 }
 
+bool RegularFileExists(std::string_view path) {
+  std::error_code error;
+  const auto attributes = platform::GetFileAttributes(path, error);
+  return attributes && (*attributes & (platform::kAttributeDirectory | platform::kAttributeDevice)) == 0;
+}
+
 bool EnsureDirectory(std::string_view path) { return DirExists(path) || CreateDirectory(path); }
 
 bool CreateDirectory(std::string_view path) {

@@ -18,6 +18,9 @@ bool DirExists(std::string_view path);
 // True for an existing non-directory; with "*" in the path, true when an ordinary visible
 // file matches the pattern.
 bool FileExists(std::string_view path);
+// True when the path, taken literally, names an existing regular file: "*" and "?" are
+// characters of the name here, as they may be in a file name on this platform.
+bool RegularFileExists(std::string_view path);
 
 bool EnsureDirectory(std::string_view path);
 // Creates every missing level of the path, logging each creation when the log directory

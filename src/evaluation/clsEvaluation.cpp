@@ -10,6 +10,7 @@
 #include "logs/path_text.h"
 #include "platform/code_page.h"
 #include "platform/file_system.h"
+#include "platform/replacement_set.h"
 #include "env/progress.h"
 
 namespace ovr::evaluation {
@@ -33,7 +34,20 @@ bool clsEvaluation::DoEvaluation(std::int32_t eEvaluationType, const OleDate& vF
   const std::string stylesheetName = logs::GetFileName(sXMLOutputFile, false) + ".xsl";
 
   env::ProgressText("Create XML-File...");
-  if (!WriteXSLFile(eEvaluationType, directory + stylesheetName)) return false;
+  // The stylesheet and the report replace their old files together, once both are complete:
+  // a run that fails on the way leaves the last report and its stylesheet as they were.
+  platform::ReplacementSet files;
+  std::error_code error;
+  const std::string stylesheet = GetXSLText(eEvaluationType);
+  if (stylesheet.empty() ||
+      !files.Stage(directory + stylesheetName, platform::SystemCodePage().Encode(stylesheet), error)) {
+    return false;
+  }
+  // Known before the search, so the user does not wait for a run that cannot end well.
+  if (env::DirExists(xmlFile)) {
+    throw ReportWriteError("cannot write the report " + xmlFile + ": " +
+                           std::make_error_code(std::errc::is_a_directory).message());
+  }
 
   clsPersons persons;
   std::string xml;
@@ -60,9 +74,7 @@ bool clsEvaluation::DoEvaluation(std::int32_t eEvaluationType, const OleDate& vF
   AddDocumentFoot(xml);
 
   env::ProgressText("Write XML-File...");
-  // Written beside the old report and renamed over it, so that a failed write keeps it whole.
-  std::error_code error;
-  if (!platform::WriteFileAtomically(xmlFile, platform::SystemCodePage().Encode(xml), error)) {
+  if (!files.Stage(xmlFile, platform::SystemCodePage().Encode(xml), error) || !files.Commit(error)) {
     throw ReportWriteError("cannot write the report " + xmlFile + ": " + error.message());
   }
   return processed > 0;

@@ -42,7 +42,9 @@ class clsEvaluation {
   // Runs the whole evaluation and writes the stylesheet and the report beside it. True when
   // at least one log record was counted; the report is written without records too. False
   // without writing when the output directory does not exist or the stylesheet cannot be
-  // written. Throws ReportWriteError when the report cannot be written.
+  // written. Throws ReportWriteError when the report cannot be written (a directory in its
+  // place is found before the search). The stylesheet and the report replace the old ones
+  // together once both are complete: a failed run changes neither.
   bool DoEvaluation(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
                     std::string_view sLogRootPath, std::string_view sXMLOutputFile);
 

@@ -43,7 +43,8 @@ class clsLogFiles {
  private:
   static bool FillLogFileInfo_LOG(std::string_view logFilePath, clsLogFile& record);
   static bool FillLogFileInfo_ERL2(std::string_view logFilePath, clsLogFile& record);
-  // The sound file named by event 102's directory and the log's base name, when it exists.
+  // The sound file named by event 102's directory and the log's base name, when a regular
+  // file of that very name exists.
   static std::string GetDictationFile(std::string_view logFilePath, const LogEntry& soundDirectoryEvent);
   // The steps both parsers share; an ".erl" log is finished whatever it holds.
   static bool Fill(std::string_view logFilePath, clsLogFile& record, bool alwaysFinished,

@@ -32,7 +32,9 @@ std::string clsLogFiles::GetDictationFile(std::string_view logFilePath, const Lo
   const std::string& directory = soundDirectoryEvent.fields[7];
   if (directory.empty()) return {};
   const std::string candidate = env::AddBackslash(directory) + GetFileName(logFilePath, false) + ".wav";
-  return env::FileExists(candidate) ? candidate : std::string();
+  // A "*" in a log's name is a character of the name, not a pattern: the sound file is
+  // the one of that very name, and a directory full of logs costs one look each.
+  return env::RegularFileExists(candidate) ? candidate : std::string();
 }
 
 bool clsLogFiles::Fill(std::string_view logFilePath, clsLogFile& record, bool alwaysFinished,

@@ -160,33 +160,48 @@ bool AppendToFile(std::string_view path, std::string_view bytes, std::error_code
   return true;
 }
 
-bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::error_code& error) {
+std::string NewTemporaryName(std::string_view path, std::string_view suffix) {
   static std::atomic<unsigned> counter{0};
-  const std::string target(path);
-  const auto separator = FindLastSeparator(target);
-  const std::string directory = separator == std::string::npos ? std::string() : target.substr(0, separator + 1);
+  const auto separator = FindLastSeparator(path);
+  const std::string directory(separator == std::string_view::npos ? std::string_view() : path.substr(0, separator + 1));
+  // Short and independent of the target's name, so that any name that fits as the target
+  // fits as the temporary file too.
+  return directory + ".ovr" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + std::string(suffix);
+}
+
+std::optional<std::string> WriteTemporaryBeside(std::string_view path, std::string_view bytes,
+                                                std::error_code& error) {
   std::string temporary;
   int descriptor = -1;
   for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
-    // Short and independent of the target's name, so that any name that fits as the target
-    // fits as the temporary file too.
-    temporary = directory + ".ovr" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".tmp";
+    temporary = NewTemporaryName(path, ".tmp");
     descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0 && errno != EEXIST) break;
   }
   if (descriptor < 0) {
     error = LastError();
-    return false;
+    return std::nullopt;
   }
   Descriptor file(descriptor);
   const bool written = WriteAll(file.get(), bytes) && ::fsync(file.get()) == 0;
   const int writeErrno = errno;
-  if (!written || !file.Close() || ::rename(temporary.c_str(), target.c_str()) != 0) {
+  if (!written || !file.Close()) {
     error = {written ? errno : writeErrno, std::generic_category()};
     ::unlink(temporary.c_str());
-    return false;
+    return std::nullopt;
   }
   error.clear();
+  return temporary;
+}
+
+bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::error_code& error) {
+  const auto temporary = WriteTemporaryBeside(path, bytes, error);
+  if (!temporary) return false;
+  if (::rename(temporary->c_str(), std::string(path).c_str()) != 0) {
+    error = LastError();
+    ::unlink(temporary->c_str());
+    return false;
+  }
   return true;
 }
 

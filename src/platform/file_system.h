@@ -48,6 +48,15 @@ bool AppendToFile(std::string_view path, std::string_view bytes, std::error_code
 // the directory are then as they were.
 bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::error_code& error);
 
+// A name for a new temporary file in the directory of `path`: short, hidden, ending in
+// `suffix`, never the same twice in this process.
+std::string NewTemporaryName(std::string_view path, std::string_view suffix);
+
+// Writes the bytes, synced, to a new temporary file in the directory of `path` and gives its
+// path. No value on failure, and nothing left behind.
+std::optional<std::string> WriteTemporaryBeside(std::string_view path, std::string_view bytes,
+                                                std::error_code& error);
+
 // What tells one version of a file from another: a file replaced by renaming gets a new
 // identity even within the same second.
 struct FileIdentity {

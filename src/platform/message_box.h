@@ -36,8 +36,9 @@ class MessageBoxService {
                    WindowHandle owner) = 0;
 };
 
-// Writes "title: text" to a stream. A box with OK only answers OK; a Yes/No box answers
-// with the policy given (No unless told otherwise).
+// Writes "title: text" to a stream as one line, control characters shown as U+FFFD
+// (TerminalSafe). A box with OK only answers OK; a Yes/No box answers with the policy given
+// (No unless told otherwise).
 class StreamMessageBox : public MessageBoxService {
  public:
   explicit StreamMessageBox(std::ostream& stream, int answerToQuestions = message_box::kIdNo)

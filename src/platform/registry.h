@@ -57,7 +57,8 @@ class RegistryKey {
 
 // Opens a key (path without regard to case, trailing "\" accepted) of the registry file in
 // CurrentPlaces(). No value when the key is missing: `error` is then clear for a plain
-// absence and set when the registry file could not be read or is not an export file.
+// absence and set when the registry file could not be read or is not an export file. The
+// file is parsed once and again only when its size or time (or the code page) changed.
 std::optional<RegistryKey> OpenRegistryKey(RegistryHive hive, std::string_view keyPath,
                                            std::error_code& error);
 

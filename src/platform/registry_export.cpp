@@ -41,36 +41,49 @@ std::string DecodeFile(std::string_view bytes) {
   return SystemCodePage().Decode(bytes);
 }
 
-bool IsHexValueLine(std::string_view line) {
-  std::string lower(line);
-  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return lower.find("=hex") != std::string::npos;
+// True when the line assigns hex data ("=hex:", "=HEX(2):"): only such a line wraps.
+bool AssignsHexData(std::string_view line) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (auto at = line.find('='); at != std::string_view::npos; at = line.find('=', at + 1)) {
+    if (line.size() - at > 3 && lower(line[at + 1]) == 'h' && lower(line[at + 2]) == 'e' && lower(line[at + 3]) == 'x') {
+      return true;
+    }
+  }
+  return false;
 }
 
-// Logical lines: a line ending in "\" continues on the next (hex data wraps this way).
-std::vector<std::string> LogicalLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::string current;
-  bool continuing = false;
+// Hands every logical line to `visit` in one pass: a line assigning hex data that ends in
+// "\" continues on the next, whose surrounding blanks are dropped (regedit wraps long hex
+// data this way). Whether a line wraps is settled by its first physical line, so a value of
+// many lines costs no more than its length. Stops, answering false, when `visit` does.
+template <typename Visit>
+bool ForEachLogicalLine(std::string_view text, Visit&& visit) {
+  std::string joined;  // the wrapped line so far, without its "\"s
+  bool joining = false;
   std::size_t start = 0;
-  while (start <= text.size()) {
+  for (;;) {
     auto end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (continuing) line = TrimWhitespace(line);
-    current.append(line);
-    continuing = !current.empty() && current.back() == '\\' && IsHexValueLine(current);
-    if (continuing) {
-      current.pop_back();
-    } else {
-      lines.push_back(std::move(current));
-      current.clear();
+    const std::string_view line = text.substr(start, end - start);
+    if (joining) {
+      joined.append(TrimWhitespace(line));
+      if (joined.back() == '\\') {
+        joined.pop_back();
+      } else {
+        joining = false;
+        if (!visit(std::string_view(joined))) return false;
+        joined.clear();
+      }
+    } else if (!line.empty() && line.back() == '\\' && AssignsHexData(line)) {
+      joined.assign(line.substr(0, line.size() - 1));
+      joining = true;
+    } else if (!visit(line)) {
+      return false;
     }
     if (end == text.size()) break;
     start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
-  if (!current.empty()) lines.push_back(std::move(current));
-  return lines;
+  return !joining || visit(std::string_view(joined));
 }
 
 // A quoted string at `at` with \\ and \" escapes; no value when it is not closed.
@@ -194,57 +207,81 @@ std::string NormalizedKeyPath(std::string_view path) {
   return key;
 }
 
-}  // namespace
+// Removes a key and every key below it; the keys below sort right after "key\\".
+void RemoveKeyTree(RegistryDocument& document, const std::string& key) {
+  document.erase(key);
+  const std::string below = key + "\\";
+  auto it = document.lower_bound(below);
+  while (it != document.end() && it->first.compare(0, below.size(), below) == 0) it = document.erase(it);
+}
 
-std::optional<RegistryDocument> ParseRegistryExport(std::string_view bytes) {
-  const std::string text = DecodeFile(bytes);
-  const auto lines = LogicalLines(text);
-  std::size_t index = 0;
-  while (index < lines.size() && TrimWhitespace(lines[index]).empty()) ++index;
-  if (index == lines.size()) return std::nullopt;
-  const std::string_view header = TrimWhitespace(lines[index]);
-  const bool unicode = header == kHeaderUnicode;
-  if (!unicode && header != kHeaderAnsi) return std::nullopt;
+// The lines after the header, each changing the document as regedit would import it.
+class DocumentBuilder {
+ public:
+  explicit DocumentBuilder(bool unicode) : unicode_(unicode) {}
 
-  RegistryDocument document;
-  std::map<std::string, RegistryValue>* currentKey = nullptr;
-  for (++index; index < lines.size(); ++index) {
-    const std::string_view line = TrimWhitespace(lines[index]);
-    if (line.empty() || line.front() == ';') continue;
+  void Read(std::string_view line) {
+    if (line.empty() || line.front() == ';') return;
     if (line.front() == '[') {
-      currentKey = nullptr;
-      if (line.back() != ']') continue;
-      const std::string_view path = line.substr(1, line.size() - 2);
-      if (!path.empty() && path.front() == '-') {
-        const std::string removed = NormalizedKeyPath(path.substr(1));
-        for (auto it = document.begin(); it != document.end();) {
-          const bool below = it->first == removed || it->first.rfind(removed + "\\", 0) == 0;
-          it = below ? document.erase(it) : std::next(it);
-        }
-        continue;
-      }
-      const std::string key = NormalizedKeyPath(path);
-      if (!key.empty()) currentKey = &document[key];
-      continue;
+      ReadKey(line);
+      return;
     }
-    if (currentKey == nullptr) continue;
+    if (currentKey_ == nullptr) return;
     std::string name;
     std::size_t at = 0;
     if (line.front() == '@') {
       at = 1;
     } else {
       auto quoted = TakeQuoted(line, at);
-      if (!quoted) continue;
+      if (!quoted) return;
       name = std::move(*quoted);
     }
     const std::string_view afterName = TrimWhitespace(line.substr(at));
-    if (afterName.empty() || afterName.front() != '=') continue;
+    if (afterName.empty() || afterName.front() != '=') return;
     bool deleted = false;
-    auto value = ParseData(afterName.substr(1), unicode, deleted);
-    if (deleted) currentKey->erase(ToUpper(name));
-    if (value) (*currentKey)[ToUpper(name)] = std::move(*value);
+    auto value = ParseData(afterName.substr(1), unicode_, deleted);
+    if (deleted) currentKey_->erase(ToUpper(name));
+    if (value) (*currentKey_)[ToUpper(name)] = std::move(*value);
   }
-  return document;
+
+  RegistryDocument Take() { return std::move(document_); }
+
+ private:
+  void ReadKey(std::string_view line) {
+    currentKey_ = nullptr;
+    if (line.back() != ']') return;
+    const std::string_view path = line.substr(1, line.size() - 2);
+    if (!path.empty() && path.front() == '-') {
+      RemoveKeyTree(document_, NormalizedKeyPath(path.substr(1)));
+      return;
+    }
+    const std::string key = NormalizedKeyPath(path);
+    if (!key.empty()) currentKey_ = &document_[key];
+  }
+
+  bool unicode_;
+  RegistryDocument document_;
+  std::map<std::string, RegistryValue>* currentKey_ = nullptr;
+};
+
+}  // namespace
+
+std::optional<RegistryDocument> ParseRegistryExport(std::string_view bytes) {
+  const std::string text = DecodeFile(bytes);
+  std::optional<DocumentBuilder> builder;  // made once the header has told the encoding
+  const bool headed = ForEachLogicalLine(text, [&](std::string_view logical) {
+    const std::string_view line = TrimWhitespace(logical);
+    if (builder) {
+      builder->Read(line);
+      return true;
+    }
+    if (line.empty()) return true;
+    if (line != kHeaderUnicode && line != kHeaderAnsi) return false;
+    builder.emplace(line == kHeaderUnicode);
+    return true;
+  });
+  if (!headed || !builder) return std::nullopt;
+  return builder->Take();
 }
 
 }  // namespace ovr::platform

@@ -31,6 +31,39 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
   out.append(reinterpret_cast<const char*>(encoded), static_cast<std::size_t>(written));
 }
 
+namespace {
+
+bool DisturbsATerminal(std::int32_t c) {
+  const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+  const bool bidirectional = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+                             (c >= 0x2066 && c <= 0x2069);
+  return control || bidirectional;
+}
+
+}  // namespace
+
+std::string TerminalSafe(std::string_view text) {
+  std::string safe;
+  safe.reserve(text.size());
+  ForEachCodePoint(text, [&](std::int32_t c, std::string_view bytes) {
+    if (c < 0 || DisturbsATerminal(c)) {
+      AppendUtf8(safe, U'\uFFFD');
+    } else {
+      safe.append(bytes);
+    }
+  });
+  return safe;
+}
+
+std::string TerminalSafeLines(std::string_view text) {
+  std::string shown;
+  for (std::size_t lineEnd = text.find("\r\n"); lineEnd != std::string_view::npos; lineEnd = text.find("\r\n")) {
+    shown += TerminalSafe(text.substr(0, lineEnd)) + "\n";
+    text.remove_prefix(lineEnd + 2);
+  }
+  return shown + TerminalSafe(text);
+}
+
 std::string_view TrimLeadingBlanks(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   return first == std::string_view::npos ? std::string_view{} : text.substr(first);

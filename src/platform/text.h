@@ -37,6 +37,16 @@ bool IsValidUtf8(std::string_view bytes);
 // Appends one code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t codePoint);
 
+// The text as a terminal may show it: every character that moves the cursor, ends or
+// rewrites a line, or turns the direction of what follows (C0 controls with CR, LF and TAB,
+// DEL, C1 controls, the bidirectional embeddings, overrides, isolates and marks) and every
+// broken UTF-8 sequence becomes U+FFFD, one character in one column, so that a name read
+// from a file cannot split, overwrite or reorder the line it is shown in.
+std::string TerminalSafe(std::string_view text);
+// The same for a text of several lines: its own line breaks (CR LF) become LF; every other
+// control is replaced.
+std::string TerminalSafeLines(std::string_view text);
+
 // Removes leading and trailing blanks (the space character only, not tabs).
 std::string_view TrimBlanks(std::string_view text);
 std::string_view TrimLeadingBlanks(std::string_view text);

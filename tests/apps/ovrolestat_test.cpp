@@ -1,5 +1,6 @@
 // The built ovrolestat program, run as a user would: exit codes, the printed table, the files
 // it writes, and what it refuses.
+#include "logs/log_fixtures.h"
 #include "support/temp_dir.h"
 #include "tree_generator.h"
 
@@ -10,13 +11,23 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+
+#include <cstdio>
+#include <functional>
+#include <initializer_list>
+#include <ctime>
 #include <filesystem>
+#include <sstream>
+#include <string>
 #include <vector>
 
 extern char** environ;
 
 namespace ovr::cli {
 namespace {
+
+using logs::fixtures::Event;
+using logs::fixtures::Lines;
 
 struct Result {
   int exitCode = -1;
@@ -71,19 +82,116 @@ class Ovrolestat : public ::testing::Test {
   ovr::testing::TempDir dir;
 };
 
+// A tree whose counts are known: seven dictations of three authors (and two typists) on
+// 9 and 10 May 2026, and an author list naming Wagner, who dictated nothing.
+//
+//   by author  total normal high deadline urgent blocked  length    MB
+//   Becker       1     0     0     0       0      1     00:59:59  1,000
+//   Meier        3     1     2     0       0      0     00:13:55  2,000
+//   Wagner       0     0     0     0       0      0     00:00:00  0,000
+//   Zorn         3     0     0     2       1      0     00:03:05  0,500
+//
+// Finished (".erl"): D1 (Anna), D3 (Anna), D4 (Bea). Circulating (".wrk"): D1 (Anna, written
+// and finished), D2 (Bea, written), D5 (Bea, neither). Every pair of counting columns differs
+// in some row, so a column that prints another counter shows.
+void WriteHandMadeTree(const ovr::testing::TempDir& dir, const std::string& root) {
+  const std::string day9 = root + "/_Log/2026/05/09/";
+  const std::string day10 = root + "/_Log/2026/05/10/";
+  const std::string d1 = Lines({Event("09-05-2026", "08$00$00", "0"), Event("d", "t", "401", "2048000"),
+                                Event("09-05-2026", "09$00$00", "501"), Event("09-05-2026", "10$00$00", "999")});
+  dir.WriteFile(day9 + "D1@@3$Meier@@16$Anna@@6$03$25@@5$HOCH@@17$9.log", d1);
+  dir.WriteFile(day9 + "D1@@3$Meier@@16$Anna@@6$03$25@@5$HOCH@@17$9.erl", d1);
+  dir.WriteFile(day9 + "D1@@3$Meier@@16$Anna@@6$03$25@@5$HOCH@@17$9.wrk", d1);
+  const std::string d2 = Lines({Event("09-05-2026", "11$00$00", "501")});
+  dir.WriteFile(day9 + "D2@@3$Meier@@16$Bea@@6$10$00@@5$@@17$5.log", d2);
+  dir.WriteFile(day9 + "D2@@3$Meier@@16$Bea@@6$10$00@@5$@@17$5.wrk", d2);
+  const std::string d3 = Lines({Event("09-05-2026", "12$00$00", "0"), Event("d", "t", "401", "512000"),
+                                Event("09-05-2026", "13$00$00", "501"), Event("09-05-2026", "14$00$00", "999")});
+  dir.WriteFile(day9 + "D3@@3$Zorn@@16$Anna@@6$01$00@@5$FRIST@@17$9.log", d3);
+  dir.WriteFile(day9 + "D3@@3$Zorn@@16$Anna@@6$01$00@@5$FRIST@@17$9.erl", d3);
+  const std::string d5 = Lines({Event("09-05-2026", "15$00$00", "0")});
+  dir.WriteFile(day9 + "D5@@3$Zorn@@16$Bea@@6$00$05@@5$MSG@@17$2.log", d5);
+  dir.WriteFile(day9 + "D5@@3$Zorn@@16$Bea@@6$00$05@@5$MSG@@17$2.wrk", d5);
+  const std::string d4 = Lines({Event("d", "t", "401", "1024000"), Event("10-05-2026", "09$00$00", "501"),
+                                Event("10-05-2026", "10$00$00", "999")});
+  dir.WriteFile(day10 + "D4@@3$Becker@@16$Bea@@6$59$59@@5$EDIT@@17$9.log", d4);
+  dir.WriteFile(day10 + "D4@@3$Becker@@16$Bea@@6$59$59@@5$EDIT@@17$9.erl", d4);
+  dir.WriteFile(day10 + "D6@@3$Meier@@16$Anna@@6$00$30@@5$HOCH@@17$5.log",
+                Lines({Event("10-05-2026", "08$00$00", "0"), Event("10-05-2026", "09$00$00", "501")}));
+  dir.WriteFile(day10 + "D7@@3$Zorn@@16$Anna@@6$02$00@@5$3@@17$2.log", Lines({Event("10-05-2026", "11$00$00", "0")}));
+  dir.WriteFile(root + "/_OVData/ovAuthorList.ov", "Meier\r\nWagner");
+}
+
+// The printed lines.
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+// The cells of the table's last line, the sum, split at blanks.
+std::vector<std::string> SumCells(const std::string& out) {
+  const auto lines = SplitLines(out);
+  std::size_t rule = lines.size();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!lines[i].empty() && lines[i].find_first_not_of('-') == std::string::npos) rule = i;
+  }
+  if (rule + 1 >= lines.size()) return {};
+  std::vector<std::string> cells;
+  std::istringstream stream(lines[rule + 1]);
+  for (std::string cell; stream >> cell;) cells.push_back(cell);
+  return cells;
+}
+
+// The lines, each ended by a line feed.
+std::string Table(std::initializer_list<std::string> lines) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\n";
+  return text;
+}
+
+std::string Rule(std::size_t length) { return std::string(length, '-'); }
+
+// The local calendar day `offset` days from today: the day the program's clock sees.
+std::tm LocalDate(int offset) {
+  const std::time_t now = std::time(nullptr);
+  std::tm day{};
+  ::localtime_r(&now, &day);
+  day.tm_mday += offset;
+  day.tm_hour = 12;  // away from any change of summer time
+  std::mktime(&day);
+  return day;
+}
+
+// yyyymmdd, as report names carry a day.
+std::string Compact(const std::tm& day) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%04d%02d%02d", day.tm_year + 1900, day.tm_mon + 1, day.tm_mday);
+  return text;
+}
+
 TEST_F(Ovrolestat, WritesTheReportAndPrintsTheTable) {
   const Result result = RunProgram(dir, Evaluate({"--by", "author", "--html"}));
   ASSERT_EQ(result.exitCode, 0) << result.err;
+  // Schulz and Dr. Wagner come only from the dictations, Hoffmann only from the author list.
   for (const char* text : {"Diktatauswertung pro Sachbearbeiter (SB)", "Zeitraum von - bis:", "Diktate gesamt",
-                           "Gesamtlänge (HH:MM:SS)", "Hoffmann", "Meier"}) {
+                           "Gesamtlänge (HH:MM:SS)", "  Schulz  ", "  Dr. Wagner  ", "  Hoffmann  ", "  Meier  "}) {
     EXPECT_NE(result.out.find(text), std::string::npos) << text << "\n" << result.out;
   }
+  // Three days of five dictations, each counted once.
+  const auto sum = SumCells(result.out);
+  ASSERT_GE(sum.size(), 3u) << result.out;
+  EXPECT_EQ(sum[2], "15") << result.out;
   const std::string base = "EvalSB_20261101_20261103";
   for (const std::string extension : {".xml", ".xsl", ".html"}) {
     EXPECT_TRUE(ovr::testing::PathExists(Out(base + extension))) << extension;
     EXPECT_NE(result.out.find(Out(base + extension)), std::string::npos) << extension;
   }
-  EXPECT_NE(ovr::testing::ReadFile(Out(base + ".html")).find("<TD bgcolor=\"#FFFFFF\">Hoffmann</TD>"), std::string::npos);
+  const std::string html = ovr::testing::ReadFile(Out(base + ".html"));
+  for (const char* cell : {"<TD bgcolor=\"#FFFFFF\">Schulz</TD>", "<TD bgcolor=\"#FFFFFF\">Hoffmann</TD>"}) {
+    EXPECT_NE(html.find(cell), std::string::npos) << cell;
+  }
   EXPECT_NE(result.err.find("Search Log-Files: "), std::string::npos);
 }
 
@@ -150,6 +258,174 @@ TEST_F(Ovrolestat, FailsWithTheMessageOfTheRun) {
     // Message boxes carry their title.
     EXPECT_NE(result.err.find("Evaluation by Author/Typist: "), std::string::npos) << result.err;
   }
+}
+
+TEST_F(Ovrolestat, PrintsTheCountsOfEveryPerson) {
+  WriteHandMadeTree(dir, "hand");
+  struct Case {
+    std::vector<std::string> options;
+    const char* name;
+    const char* title;  // the first line, up to the moment of the run
+    std::string table;  // the lines after it, up to the files written
+  } cases[] = {
+      {{"--by", "author"}, "EvalSB_20260509_20260510", "Diktatauswertung pro Sachbearbeiter (SB) (erstellt am ",
+       Table({"Zeitraum von - bis: Samstag, 9. Mai 2026 - Sonntag, 10. Mai 2026",
+              "",
+              "Nr.  Name    Diktate gesamt  Priorität normal  Priorität hoch  Mit Frist  Eilnachricht  Gesperrt  Gesamtlänge (HH:MM:SS)  Gesamtgröße (MB)",
+              Rule(138),
+              "  1  Becker               1                 0               0          0             0         1                00:59:59             1,000",
+              "  2  Meier                3                 1               2          0             0         0                00:13:55             2,000",
+              "  3  Wagner               0                 0               0          0             0         0                00:00:00             0,000",
+              "  4  Zorn                 3                 0               0          2             1         0                00:03:05             0,500",
+              Rule(138),
+              "  -  4                    7                 1               2          2             1         1                01:16:59             3,500"})},
+      {{"--by", "typist"}, "EvalSK_20260509_20260510", "Diktatauswertung pro Schreibkraft (SK) (erstellt am ",
+       Table({"Zeitraum von - bis: Samstag, 9. Mai 2026 - Sonntag, 10. Mai 2026",
+              "",
+              "Nr.  Name  Diktate erledigt  Priorität normal  Priorität hoch  Mit Frist  Eilnachricht  Gesperrt  Gesamtlänge (HH:MM:SS)  Gesamtgröße (MB)",
+              Rule(138),
+              "  1  Anna                 2                 0               1          1             0         0                00:04:25             2,500",
+              "  2  Bea                  1                 0               0          0             0         1                00:59:59             1,000",
+              Rule(138),
+              "  -  2                    3                 0               1          1             0         1                01:04:24             3,500"})},
+      {{"--by", "typist", "--with-circulate"}, "EvalSK_20260509_20260510", "Diktatauswertung pro Schreibkraft (SK) (erstellt am ",
+       Table({"Zeitraum von - bis: Samstag, 9. Mai 2026 - Sonntag, 10. Mai 2026",
+              "",
+              "Nr.  Name  Diktate geschrieben  Priorität normal  Priorität hoch  Mit Frist  Eilnachricht  Gesperrt  Gesamtlänge (HH:MM:SS)  Gesamtgröße (MB)",
+              Rule(141),
+              "  1  Anna                    1                 0               1          0             0         0                00:03:25             2,000",
+              "  2  Bea                     1                 1               0          0             1         0                00:10:05             0,000",
+              Rule(141),
+              "  -  2                       2                 1               1          0             1         0                00:13:30             2,000"})},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = {"evaluate", "--tree", dir / "hand", "--out", dir / "out", "--regional", "de-DE",
+                                          "--lang", "7", "--from", "2026-05-09", "--to", "2026-05-10", "--yes"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    const Result result = RunProgram(dir, arguments);
+    SCOPED_TRACE(c.options.back());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::size_t firstLineEnd = result.out.find('\n');
+    ASSERT_NE(firstLineEnd, std::string::npos) << result.out;
+    EXPECT_EQ(result.out.rfind(c.title, 0), 0u) << result.out;
+    EXPECT_EQ(result.out.substr(firstLineEnd + 1),
+              c.table + "\n" + Out(std::string(c.name) + ".xml") + "\n" + Out(std::string(c.name) + ".xsl") + "\n");
+  }
+}
+
+// The period each option chooses, seen in the report's name, the subtitle and the sum line
+// (persons, total, the five priorities, length, size) over the hand-made tree.
+TEST_F(Ovrolestat, EachPeriodOptionChoosesItsDays) {
+  WriteHandMadeTree(dir, "hand");
+  const std::vector<std::string> bothDays = {"-", "4", "7", "1", "2", "2", "1", "1", "01:16:59", "3,500"};
+  const std::vector<std::string> noDay = {"-", "2", "0", "0", "0", "0", "0", "0", "00:00:00", "0,000"};
+  struct Case {
+    std::vector<std::string> options;
+    const char* name;
+    const char* subtitle;
+    std::vector<std::string> sum;
+  } cases[] = {
+      {{"--months", "2026-05"}, "EvalSB_20260501_20260531", "Zeitraum: Mai 2026", bothDays},
+      {{"--months", "2026-04..2026-05"}, "EvalSB_20260401_20260531", "Zeitraum von - bis: April 2026 - Mai 2026", bothDays},
+      {{"--months", "2026-03..2026-04"}, "EvalSB_20260301_20260430", "Zeitraum von - bis: März 2026 - April 2026", noDay},
+      {{"--years", "2026"}, "EvalSB_20260101_20261231", "Zeitraum: 2026", bothDays},
+      {{"--years", "2025..2026"}, "EvalSB_20250101_20261231", "Zeitraum von - bis: 2025 - 2026", bothDays},
+      {{"--from", "2026-05-10", "--to", "2026-05-10"}, "EvalSB_20260510", "Zeitraum: Sonntag, 10. Mai 2026",
+       {"-", "4", "3", "0", "1", "1", "0", "1", "01:02:29", "1,000"}},
+      // A --to with a time ends the search there: the day of 10 May would start at 12:00.
+      {{"--from", "2026-05-09T12:00:00", "--to", "2026-05-10T06:00:00"}, "EvalSB_20260509_20260510",
+       "Zeitraum von - bis: Samstag, 9. Mai 2026 - Sonntag, 10. Mai 2026",
+       {"-", "3", "4", "1", "1", "1", "1", "0", "00:14:30", "2,500"}},
+      {{"--from", "2026-05-09T12:00:00", "--to", "2026-05-10T12:00:00"}, "EvalSB_20260509_20260510",
+       "Zeitraum von - bis: Samstag, 9. Mai 2026 - Sonntag, 10. Mai 2026", bothDays},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = {"evaluate", "--tree", dir / "hand", "--out", dir / "out", "--regional", "de-DE",
+                                          "--lang", "7", "--by", "author", "--yes"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    const Result result = RunProgram(dir, arguments);
+    SCOPED_TRACE(c.options[0] + " " + c.options[1] + (c.options.size() > 2 ? " " + c.options[3] : ""));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto lines = SplitLines(result.out);
+    ASSERT_GE(lines.size(), 2u) << result.out;
+    EXPECT_EQ(lines[1], c.subtitle);
+    EXPECT_EQ(SumCells(result.out), c.sum) << result.out;
+    EXPECT_EQ(lines.back(), Out(std::string(c.name) + ".xsl"));
+    EXPECT_TRUE(ovr::testing::PathExists(Out(std::string(c.name) + ".xml")));
+  }
+}
+
+// The quick choices count back from the program's today, over a tree of five dictations on
+// each of the last three weeks' days (and tomorrow, should the day change during the test).
+TEST_F(Ovrolestat, TheQuickChoicesCountBackFromToday) {
+  const std::tm first = LocalDate(-20);
+  bench::TreeSpec spec;
+  spec.root = dir / "recent";
+  spec.year = first.tm_year + 1900;
+  spec.month = first.tm_mon + 1;
+  spec.day = first.tm_mday;
+  spec.days = 22;
+  spec.dictationsPerDay = 5;
+  bench::GenerateTree(spec);
+  struct Case {
+    const char* option;
+    const char* regional;
+    const char* subtitleStart;  // one day or a range
+    std::function<std::string()> name;
+    const char* total;
+  } cases[] = {
+      {"--today", "de-DE", "Zeitraum: ", [] { return "EvalSB_" + Compact(LocalDate(0)); }, "5"},
+      {"--yesterday", "de-DE", "Zeitraum: ", [] { return "EvalSB_" + Compact(LocalDate(-1)); }, "5"},
+      // Monday to Sunday of the week before this one.
+      {"--last-week", "de-DE", "Zeitraum von - bis: ",
+       [] {
+         const int sinceMonday = (LocalDate(0).tm_wday + 6) % 7;
+         return "EvalSB_" + Compact(LocalDate(-7 - sinceMonday)) + "_" + Compact(LocalDate(-1 - sinceMonday));
+       },
+       "35"},
+      // Sunday to Saturday where the week starts on Sunday.
+      {"--last-week", "en-US", "Zeitraum von - bis: ",
+       [] {
+         const int sinceSunday = LocalDate(0).tm_wday;
+         return "EvalSB_" + Compact(LocalDate(-7 - sinceSunday)) + "_" + Compact(LocalDate(-1 - sinceSunday));
+       },
+       "35"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.option) + " " + c.regional);
+    const std::vector<std::string> arguments = {"evaluate", "--tree", dir / "recent", "--out", dir / "out", "--regional",
+                                                c.regional, "--lang", "7", "--by", "author", "--yes", c.option};
+    Result result;
+    std::string name;
+    // Run again should the day change during the run.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      name = c.name();
+      result = RunProgram(dir, arguments);
+      if (c.name() == name) break;
+    }
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto lines = SplitLines(result.out);
+    ASSERT_GE(lines.size(), 2u) << result.out;
+    EXPECT_EQ(lines[1].rfind(c.subtitleStart, 0), 0u) << lines[1];
+    const auto sum = SumCells(result.out);
+    ASSERT_GE(sum.size(), 3u) << result.out;
+    EXPECT_EQ(sum[2], c.total) << result.out;
+    EXPECT_EQ(lines.back(), Out(name + ".xsl"));
+    EXPECT_TRUE(ovr::testing::PathExists(Out(name + ".xml"))) << name;
+  }
+}
+
+TEST_F(Ovrolestat, SaysTheEvaluationFailedWhenTheStylesheetCannotBeWritten) {
+  dir.WriteFile("out/EvalSB_20261101_20261103.xml", "the last report");
+  dir.WriteFile("out/EvalSB_20261101_20261103.xsl/inside", "kept");
+  const Result result = RunProgram(dir, {"evaluate", "--tree", dir / "tree", "--out", dir / "out", "--regional", "de-DE",
+                                         "--lang", "9", "--from", "2026-11-01", "--to", "2026-11-03", "--by", "author", "--yes"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("Evaluation by Author/Typist: The evaluation failed. No report was written.\n"), std::string::npos)
+      << result.err;
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(ovr::testing::ReadFile(Out("EvalSB_20261101_20261103.xml")), "the last report");
+  EXPECT_EQ(ovr::testing::ReadFile(Out("EvalSB_20261101_20261103.xsl/inside")), "kept");
 }
 
 TEST_F(Ovrolestat, PrintsItsVersionAndHelp) {

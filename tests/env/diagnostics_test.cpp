@@ -9,8 +9,11 @@
 #include "support/recording_message_box.h"
 #include "support/scoped_settings.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged_run.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <ctime>
@@ -190,6 +193,25 @@ TEST(WriteErrorLog, NewFileFlagStartsTheFileAfresh) {
 
   WriteErrorLog("created", "New.log", true);
   EXPECT_EQ(user.LoggedTexts("New.log"), std::vector<std::string>{"created"});
+}
+
+// A new log that cannot replace the old one is a failed write: the old lines are not passed off
+// as the new log.
+TEST(WriteErrorLog, NewFileThatCannotReplaceTheOldOneSaysWhyAndWritesNothing) {
+  IsolatedUserData user;
+  const std::string log = user.dir().WriteFile("data/Orvanta/Log/OVRoleStat_.log", "old line\r\n");
+  ASSERT_EQ(::chmod(log.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(user.LogDirectory().c_str(), 0555), 0);  // the file stays, but cannot be deleted
+  const auto run = ovr::testing::RunWithoutPrivileges(user.dir().path(), [&] {
+    ScopedRecordingMessageBox box;
+    WriteErrorLog("fresh", {}, true);
+    std::string seen = ReadFile(log);
+    for (const auto& shown : box->shown()) seen += " | " + shown.text.substr(0, shown.text.find("\r\n"));
+    return seen;
+  });
+  ::chmod(user.LogDirectory().c_str(), 0755);
+  if (!run.seen) GTEST_SKIP() << run.whyNot;
+  EXPECT_EQ(*run.seen, "old line\r\n | ERROR (13): WriteErrorLog - Permission denied");
 }
 
 TEST(WriteErrorLog, LogDirectoryThatCannotBeMadeLosesTheLineAndSaysWhy) {

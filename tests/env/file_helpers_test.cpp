@@ -154,6 +154,31 @@ TEST(FileExists, PatternsMatchOnlyOrdinaryVisibleFiles) {
   }
 }
 
+TEST(RegularFileExists, TakesThePathLiterallyAndAnswersForRegularFilesOnly) {
+  testing::TempDir dir;
+  const std::string file = dir.WriteFile("a.wav", "x");
+  dir.WriteFile("aXYZb.wav", "x");
+  dir.MakeDirectories("sub.wav");
+  ASSERT_EQ(::mkfifo((dir / "pipe.wav").c_str(), 0600), 0);
+  const std::pair<std::string, bool> cases[] = {
+      {file, true},
+      {dir / "a*b.wav", false},  // a pattern for FileExists, here only a name
+      {dir / "*.wav", false},
+      {dir / "a?wav", false},
+      {dir / "A.WAV", false},
+      {dir / "sub.wav", false},
+      {dir / "pipe.wav", false},
+      {dir / "missing.wav", false},
+      {"", false},
+  };
+  for (const auto& [path, expected] : cases) {
+    SCOPED_TRACE("path: " + path);
+    EXPECT_EQ(RegularFileExists(path), expected);
+  }
+  EXPECT_TRUE(FileExists(dir / "a*b.wav"));
+  EXPECT_TRUE(RegularFileExists(dir.WriteFile("a*b.wav", "x")));
+}
+
 TEST(EnsureDirectory, CreatesAMissingDirectoryAndAcceptsAnExistingOne) {
   IsolatedUserData user;
   ScopedRecordingMessageBox box;

@@ -167,6 +167,7 @@ TEST_F(EvaluationRun, AFailedWriteKeepsTheOldReportWhole) {
   for (int i = 0; i < 400; ++i) many += "Person" + std::to_string(i) + "\r\n";
   dir.WriteFile("tree/_OVData/ovAuthorList.ov", many);
   dir.WriteFile("out/r.xml", "the last report");
+  dir.WriteFile("out/r.xsl", "the last stylesheet");
   // A file size limit between the stylesheet's size and the report's makes the report's
   // write fail the way a full disk would.
   const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -179,10 +180,47 @@ TEST_F(EvaluationRun, AFailedWriteKeepsTheOldReportWhole) {
   ::setrlimit(RLIMIT_FSIZE, &previous);
   std::signal(SIGXFSZ, previousHandler);
   EXPECT_EQ(ovr::testing::ReadFile(dir / "out/r.xml"), "the last report");
+  // The new stylesheet was complete, but it goes in only with its report.
+  EXPECT_EQ(ovr::testing::ReadFile(dir / "out/r.xsl"), "the last stylesheet");
   std::vector<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(dir / "out")) left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"r.xml", "r.xsl"}));
+}
+
+TEST_F(EvaluationRun, StopsWithoutAReportWhenTheStylesheetCannotBeWritten) {
+  BuildTree();
+  dir.WriteFile("out/r.xsl/inside", "kept");
+  dir.WriteFile("old/r.xml", "the last report");
+  dir.WriteFile("old/r.xsl/inside", "kept");
+  struct Case {
+    const char* output;
+    const char* report;  // what the report file holds afterwards; nullptr: no file
+  } cases[] = {
+      {"out/r.xml", nullptr},
+      {"old/r.xml", "the last report"},
+  };
+  for (const auto& c : cases) {
+    host->clear();
+    EXPECT_FALSE(Run().DoEvaluation(logs::etByAuthor, from, to, LogRoot(), dir / c.output)) << c.output;
+    if (c.report == nullptr) {
+      EXPECT_FALSE(ovr::testing::PathExists(dir / c.output)) << c.output;
+    } else {
+      EXPECT_EQ(ovr::testing::ReadFile(dir / c.output), c.report);
+    }
+    // The run stops before the log search.
+    EXPECT_EQ(host->ProgressTexts(), std::vector<std::string>{"Create XML-File..."}) << c.output;
+  }
+  for (const char* directory : {"out", "old"}) {
+    EXPECT_EQ(ovr::testing::ReadFile(dir / (std::string(directory) + "/r.xsl/inside")), "kept") << directory;
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / directory)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::string(directory) == "out" ? std::vector<std::string>{"r.xsl"}
+                                                      : std::vector<std::string>{"r.xml", "r.xsl"}))
+        << directory;
+  }
+  EXPECT_TRUE(box->shown().empty());
 }
 
 TEST_F(EvaluationRun, FailsToTheCallerWithoutAHost) {

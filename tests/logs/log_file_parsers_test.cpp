@@ -1,15 +1,15 @@
 // The parsers of ".log", ".wrk" and ".erl" files, seen through the record collection's Add.
 #include "logs/clsLogFiles.h"
-#include "logs/dictation_name.h"
 #include "logs/log_fixtures.h"
-#include "logs/path_text.h"
 #include "support/recording_message_box.h"
 #include "support/scoped_settings.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace ovr::logs {
 namespace {
@@ -21,49 +21,46 @@ using platform::OleDate;
 
 constexpr const char* kName = "D1@@6$03$25@@3$Meier@@16$Schulz@@5$HOCH@@17$4";
 
-// Every property of a record, for comparing two records in one expectation.
+// Every property of a record, one "name=value" per line, dates as "YYYY-MM-DD HH:MM:SS".
 std::string Describe(const clsLogFile& r) {
-  auto date = [](const OleDate& d) { return d.HasValue() ? std::to_string(d.Days()) : std::string("none"); };
-  return "file=" + r.DictationFile() + " path=" + r.DictationFilePath() + " name=" + r.DictationFileName() +
-         " finished=" + std::to_string(r.DictationIsFinished()) + " log=" + r.LogFile() +
-         " exist=" + std::to_string(r.DictationFileExist()) + " seconds=" + std::to_string(r.DictationSeconds()) +
-         " begin=" + date(r.DictationBeginDateTime()) + " end=" + date(r.DictationFinishedDateTime()) +
-         " author=" + r.DictationAuthor() + " typist=" + r.DictationTypist() + " prio=" + r.DictationPriority() +
-         " bytes=" + std::to_string(r.DictationFileSizeBytes()) + " state=" + std::to_string(r.DictationState()) +
-         " changes=" + std::to_string(r.DictationCorrectionChanges()) +
-         " type=" + std::to_string(r.DictationFinishedType()) + " written=" + std::to_string(r.DictationIsWritten());
+  auto date = [](const OleDate& d) {
+    if (!d.HasValue()) return std::string("none");
+    const auto p = d.Parts();
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", p.year, p.month, p.day, p.hour, p.minute, p.second);
+    return std::string(text);
+  };
+  auto type = [](std::int32_t t) {
+    return t == dftFinished ? std::string("finished") : t == dftUnFinished ? std::string("unfinished") : std::to_string(t);
+  };
+  return "log=" + r.LogFile() + "\nfile=" + r.DictationFile() + "\npath=" + r.DictationFilePath() +
+         "\nname=" + r.DictationFileName() + "\nexist=" + std::to_string(r.DictationFileExist()) +
+         "\nfinished=" + std::to_string(r.DictationIsFinished()) + "\ntype=" + type(r.DictationFinishedType()) +
+         "\nwritten=" + std::to_string(r.DictationIsWritten()) + "\nbegin=" + date(r.DictationBeginDateTime()) +
+         "\nend=" + date(r.DictationFinishedDateTime()) + "\nbytes=" + std::to_string(r.DictationFileSizeBytes()) +
+         "\nchanges=" + std::to_string(r.DictationCorrectionChanges()) +
+         "\nseconds=" + std::to_string(r.DictationSeconds()) + "\nauthor=" + r.DictationAuthor() +
+         "\ntypist=" + r.DictationTypist() + "\nprio=" + r.DictationPriority() +
+         "\nstate=" + std::to_string(r.DictationState()) + "\n";
 }
 
-// The record as a parser that looks every event up with a read of its own would fill it:
-// the reference the one-pass parser must equal.
-clsLogFile FillBySeparateReads(const std::string& path) {
-  clsLogFile r;
-  const bool erl = platform::ToUpper(path.substr(path.size() - 4)) == ".ERL";
-  r.setLogFile(path);
-  const LogEntry sound = GetLogEntry(path, 102);
-  if (!sound.fields[7].empty()) {
-    const std::string candidate = sound.fields[7] + "/" + GetFileName(path, false) + ".wav";
-    struct stat status {};
-    if (::stat(candidate.c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) r.setDictationFile(candidate);
+// The description of a record of kName whose log holds no event, with the given lines
+// ("name=value") put in place of the defaults.
+std::string Expected(const std::string& logPath, const std::vector<std::string>& changed) {
+  std::string text = "log=" + logPath + "\nfile=\npath=\nname=" + kName +
+                     ".wav\nexist=0\nfinished=0\ntype=unfinished\nwritten=0\nbegin=none\nend=none\nbytes=0\n"
+                     "changes=0\nseconds=205\nauthor=Meier\ntypist=Schulz\nprio=HOCH\nstate=4\n";
+  for (const auto& line : changed) {
+    const std::string key = line.substr(0, line.find('=') + 1);
+    const auto at = text.find("\n" + key);
+    if (at == std::string::npos) {
+      ADD_FAILURE() << "no property " << key;
+      continue;
+    }
+    const auto lineEnd = text.find('\n', at + 1);
+    text.replace(at + 1, lineEnd - at - 1, line);
   }
-  r.setDictationFilePath(GetFilePath(r.DictationFile()));
-  r.setDictationFileName(GetFileName(path, false) + ".wav");
-  r.setDictationFileExist(!r.DictationFile().empty());
-  const bool finished = erl || !GetLogEntry(path, 999).fields[0].empty();
-  r.setDictationIsFinished(finished);
-  r.setDictationFinishedType(finished ? dftFinished : dftUnFinished);
-  if (!GetLogEntry(path, 501).fields[0].empty()) r.setDictationIsWritten(true);
-  if (auto begin = EventDateTime(GetLogEntry(path, 0))) r.setDictationBeginDateTime(begin);
-  if (auto end = EventDateTime(GetLogEntry(path, 999))) r.setDictationFinishedDateTime(end);
-  if (auto size = GetLogEntry(path, 401).fields[6]; !size.empty()) r.setDictationFileSizeBytes(*platform::RoundToInt32(platform::LeadingNumber(size)));
-  if (auto changes = GetLogEntry(path, 122).fields[6]; !changes.empty()) r.setDictationCorrectionChanges(*platform::RoundToInt32(platform::LeadingNumber(changes)));
-  std::string value;
-  if (GetDictationInfo(kFieldLength, r.DictationFileName(), value)) r.setDictationSeconds(LengthToSeconds(value));
-  if (GetDictationInfo(kFieldAuthor, r.DictationFileName(), value)) r.setDictationAuthor(value);
-  if (GetDictationInfo(kFieldTypist, r.DictationFileName(), value)) r.setDictationTypist(value);
-  if (GetDictationInfo(kFieldPriority, r.DictationFileName(), value)) r.setDictationPriority(value);
-  if (GetDictationInfo(kFieldState, r.DictationFileName(), value)) r.setDictationState(*platform::RoundToInt32(platform::LeadingNumber(value)));
-  return r;
+  return text;
 }
 
 class LogFileParsers : public ::testing::Test {
@@ -73,32 +70,72 @@ class LogFileParsers : public ::testing::Test {
   testing::ScopedRecordingMessageBox box;
 };
 
-TEST_F(LogFileParsers, FillTheRecordAsSeparateReadsWould) {
+// One log per case; each case names the properties that differ from a log without events.
+// Where an event occurs twice, the later line decides.
+TEST_F(LogFileParsers, FillTheRecordFromTheEventsOfTheLog) {
   const std::string soundDirectory = dir.MakeDirectories("sound");
-  dir.WriteFile(std::string("sound/") + kName + ".wav", "RIFF");
+  const std::string sound = dir.WriteFile(std::string("sound/") + kName + ".wav", "RIFF");
+  const std::string elsewhere = dir / "elsewhere";
+  const std::string soundFound[] = {"file=" + sound, "path=" + soundDirectory + "/", "exist=1"};
   struct Case {
     const char* what;
     const char* extension;
     std::string content;
+    std::vector<std::string> changed;
   } cases[] = {
       {"complete log", ".log",
        Lines({Event("01-12-2026", "08$00$00", "0"), Event("01-12-2026", "08$00$01", "102", "", soundDirectory),
               Event("01-12-2026", "09$00$00", "401", "2048000"), Event("01-12-2026", "09$10$00", "122", "3"),
-              Event("01-12-2026", "10$00$00", "501"), Event("01-12-2026", "11$00$00", "999")})},
-      {"no 999", ".log", Lines({Event("01-12-2026", "08$00$00", "0"), Event("01-12-2026", "10$00$00", "501")})},
-      {"999 with empty date", ".log", Lines({Event("01-12-2026", "08$00$00", "999"), Event("", "", "999")})},
-      {"999 date that does not convert", ".log", Lines({Event("31-02-2026", "11$00$00", "999")})},
-      {"erl without 999", ".erl", Lines({Event("01-12-2026", "08$00$00", "0")})},
-      {"wrk like log", ".wrk", Lines({Event("01-12-2026", "11$00$00", "999")})},
-      {"upper-case extension", ".LOG", Lines({Event("01-12-2026", "11$00$00", "999")})},
-      {"sound directory without the file", ".log", Lines({Event("d", "t", "102", "", dir / "elsewhere")})},
-      {"401 with six fields only", ".log", Lines({Event("d", "t", "401")})},
-      {"second 501 with empty date", ".log", Lines({Event("01-12-2026", "10$00$00", "501"), Event("", "", "501")})},
+              Event("01-12-2026", "10$00$00", "501"), Event("01-12-2026", "11$00$00", "999")}),
+       {soundFound[0], soundFound[1], soundFound[2], "finished=1", "type=finished", "written=1",
+        "begin=2026-12-01 08:00:00", "end=2026-12-01 11:00:00", "bytes=2048000", "changes=3"}},
+      {"no 999", ".log", Lines({Event("01-12-2026", "08$00$00", "0"), Event("01-12-2026", "10$00$00", "501")}),
+       {"written=1", "begin=2026-12-01 08:00:00"}},
+      {"begin only", ".log", Lines({Event("01-12-2026", "08$00$00", "0")}), {"begin=2026-12-01 08:00:00"}},
+      {"999 with empty date", ".log", Lines({Event("", "", "999")}), {}},
+      {"a later 999 with empty date leaves the log unfinished", ".log",
+       Lines({Event("01-12-2026", "08$00$00", "999"), Event("", "", "999")}), {}},
+      {"the later of two 999 gives the finished time", ".log",
+       Lines({Event("01-12-2026", "11$00$00", "999"), Event("02-12-2026", "09$30$00", "999")}),
+       {"finished=1", "type=finished", "end=2026-12-02 09:30:00"}},
+      {"999 date that does not convert", ".log", Lines({Event("31-02-2026", "11$00$00", "999")}),
+       {"finished=1", "type=finished"}},
+      {"wrk like log", ".wrk", Lines({Event("01-12-2026", "11$00$00", "999")}),
+       {"finished=1", "type=finished", "end=2026-12-01 11:00:00"}},
+      {"empty wrk", ".wrk", "", {}},
+      {"erl without 999", ".erl", Lines({Event("01-12-2026", "08$00$00", "0")}),
+       {"finished=1", "type=finished", "begin=2026-12-01 08:00:00"}},
+      {"empty erl", ".erl", "", {"finished=1", "type=finished"}},
+      {"erl with 999", ".erl", Lines({Event("01-12-2026", "11$00$00", "999")}),
+       {"finished=1", "type=finished", "end=2026-12-01 11:00:00"}},
+      {"upper-case extension", ".LOG", Lines({Event("01-12-2026", "11$00$00", "999")}),
+       {"finished=1", "type=finished", "end=2026-12-01 11:00:00"}},
+      {"upper-case extension without 999", ".LOG", Lines({Event("01-12-2026", "08$00$00", "0")}),
+       {"begin=2026-12-01 08:00:00"}},
+      {"sound directory without the file", ".log", Lines({Event("d", "t", "102", "", elsewhere)}), {}},
+      {"the later 102 names the sound directory", ".log",
+       Lines({Event("d", "t", "102", "", elsewhere), Event("d", "t", "102", "", soundDirectory)}),
+       {soundFound[0], soundFound[1], soundFound[2]}},
+      {"a later 102 without a directory keeps the earlier one", ".log",
+       Lines({Event("d", "t", "102", "", soundDirectory), Event("d", "t", "102", "x")}),
+       {soundFound[0], soundFound[1], soundFound[2]}},
+      {"401 with six fields only", ".log", Lines({Event("d", "t", "401")}), {}},
+      {"a later 401 without a value keeps the earlier size", ".log",
+       Lines({Event("d", "t", "401", "2048000"), Event("d", "t", "401")}), {"bytes=2048000"}},
+      {"the later 401 and 122 count", ".log",
+       Lines({Event("d", "t", "401", "1000"), Event("d", "t", "122", "3"), Event("d", "t", "401", "2048000"),
+              Event("d", "t", "122", "7")}),
+       {"bytes=2048000", "changes=7"}},
+      {"second 501 with empty date", ".log", Lines({Event("01-12-2026", "10$00$00", "501"), Event("", "", "501")}), {}},
       {"short 401 line ends only that lookup", ".log",
-       Lines({Line({"d", "t", "401", "x"}), Event("01-12-2026", "11$00$00", "999"), Event("d", "t", "122", "5")})},
-      {"empty line hides later events", ".log", Lines({Event("01-12-2026", "08$00$00", "0"), "", Event("01-12-2026", "11$00$00", "999")})},
-      {"empty file", ".log", ""},
-      {"rounding halves to even", ".log", Lines({Event("d", "t", "401", "2.5"), Event("d", "t", "122", "3.5")})},
+       Lines({Line({"d", "t", "401", "x"}), Event("01-12-2026", "11$00$00", "999"), Event("d", "t", "122", "5")}),
+       {"finished=1", "type=finished", "end=2026-12-01 11:00:00", "changes=5"}},
+      {"empty line hides later events", ".log",
+       Lines({Event("01-12-2026", "08$00$00", "0"), "", Event("01-12-2026", "11$00$00", "999")}),
+       {"begin=2026-12-01 08:00:00"}},
+      {"empty file", ".log", "", {}},
+      {"rounding halves to even", ".log", Lines({Event("d", "t", "401", "2.5"), Event("d", "t", "122", "3.5")}),
+       {"bytes=2", "changes=4"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -106,7 +143,7 @@ TEST_F(LogFileParsers, FillTheRecordAsSeparateReadsWould) {
     clsLogFiles files;
     const auto record = files.Add(path);
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(Describe(*record), Describe(FillBySeparateReads(path)));
+    EXPECT_EQ(Describe(*record), Expected(path, c.changed));
   }
   EXPECT_TRUE(box->shown().empty());
 }
@@ -138,31 +175,6 @@ TEST_F(LogFileParsers, SetTheRecordFromTheLogAndTheName) {
   EXPECT_EQ(r->DictationTypist(), "Schulz");
   EXPECT_EQ(r->DictationPriority(), "HOCH");
   EXPECT_EQ(r->DictationState(), 4);
-}
-
-TEST_F(LogFileParsers, FinishedStateByKindOfLog) {
-  struct Case {
-    const char* extension;
-    std::string content;
-    bool finished;
-    bool finishedDateTime;
-  } cases[] = {
-      {".log", Lines({Event("01-12-2026", "08$00$00", "0")}), false, false},
-      {".log", Lines({Event("", "", "999")}), false, false},
-      {".log", Lines({Event("31-02-2026", "11$00$00", "999")}), true, false},
-      {".wrk", Lines({Event("01-12-2026", "11$00$00", "999")}), true, true},
-      {".wrk", "", false, false},
-      {".erl", "", true, false},
-      {".erl", Lines({Event("01-12-2026", "11$00$00", "999")}), true, true},
-  };
-  for (const auto& c : cases) {
-    clsLogFiles files;
-    const auto r = files.Add(dir.WriteFile(std::string("x") + c.extension, c.content));
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->DictationIsFinished(), c.finished) << c.extension << " " << c.content;
-    EXPECT_EQ(r->DictationFinishedType(), c.finished ? dftFinished : dftUnFinished);
-    EXPECT_EQ(r->DictationFinishedDateTime().HasValue(), c.finishedDateTime) << c.extension << " " << c.content;
-  }
 }
 
 TEST_F(LogFileParsers, ANumberBeyond32BitsIsReportedAndTheRecordDropped) {

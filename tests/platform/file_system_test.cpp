@@ -3,6 +3,7 @@
 
 #include "support/file_fixtures.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged_run.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,11 @@ namespace {
 
 using namespace std::string_literals;
 using ovr::testing::BlockingWatchdog;
-using ovr::testing::IgnoresFilePermissions;
+using ovr::testing::ErrorName;
 using ovr::testing::MakeFifo;
 using ovr::testing::PathExists;
 using ovr::testing::ReadFile;
+using ovr::testing::RunWithoutPrivileges;
 using ovr::testing::TempDir;
 
 std::vector<std::string> Names(const std::vector<DirectoryEntry>& entries) {
@@ -175,13 +177,16 @@ TEST(ReadWholeFile, RefusesMissingFilesDirectoriesAndFifosWithoutBlocking) {
 }
 
 TEST(ReadWholeFile, RefusesAnUnreadableFile) {
-  if (IgnoresFilePermissions()) GTEST_SKIP() << "file permissions do not apply to root";
   TempDir temp;
   const std::string path = temp.WriteFile("secret", "x");
   ASSERT_EQ(::chmod(path.c_str(), 0), 0);
-  std::error_code error;
-  EXPECT_FALSE(ReadWholeFile(path, error).has_value());
-  EXPECT_EQ(error, std::errc::permission_denied);
+  const auto run = RunWithoutPrivileges(temp.path(), [&] {
+    std::error_code error;
+    const auto content = ReadWholeFile(path, error);
+    return (content ? "read \"" + *content + "\"" : std::string("not read")) + ", " + ErrorName(error);
+  });
+  if (!run.seen) GTEST_SKIP() << run.whyNot;
+  EXPECT_EQ(*run.seen, "not read, permission denied");
 }
 
 TEST(AppendToFile, CreatesTheFileAndAppendsToIt) {
@@ -239,14 +244,17 @@ TEST(WriteFileAtomically, FailsCleanlyOntoADirectory) {
 }
 
 TEST(WriteFileAtomically, KeepsTheOldFileWhenTheDirectoryIsReadOnly) {
-  if (IgnoresFilePermissions()) GTEST_SKIP() << "file permissions do not apply to root";
   TempDir temp;
   const std::string directory = temp.MakeDirectories("reports");
   const std::string path = temp.WriteFile("reports/EvalSB.xml", "old report");
   ASSERT_EQ(::chmod(directory.c_str(), 0555), 0);
-  std::error_code error;
-  EXPECT_FALSE(WriteFileAtomically(path, "new report", error));
-  EXPECT_EQ(error, std::errc::permission_denied);
+  const auto run = RunWithoutPrivileges(temp.path(), [&] {
+    std::error_code error;
+    const bool written = WriteFileAtomically(path, "new report", error);
+    return std::string(written ? "written" : "not written") + ", " + ErrorName(error);
+  });
+  if (!run.seen) GTEST_SKIP() << run.whyNot;
+  EXPECT_EQ(*run.seen, "not written, permission denied");
   EXPECT_EQ(ReadFile(path), "old report");
   EXPECT_EQ(AllNames(directory), std::vector<std::string>{"EvalSB.xml"});
 }

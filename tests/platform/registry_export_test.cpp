@@ -1,6 +1,7 @@
 // Parsing regedit export files: headers, encodings, value types, deletions, bad lines.
 #include "platform/registry_export.h"
 
+#include "support/file_fixtures.h"
 #include "support/scoped_settings.h"
 
 #include <gtest/gtest.h>
@@ -275,6 +276,32 @@ TEST(ParseRegistryExport, SurvivesArbitraryBytes) {
   ExpectString(Parse(noise), "HKEY_CURRENT_USER\\Y", "V", registry_type::kString, "kept");
   std::string odd = Utf16LeWithBom("REGEDIT4\r\n[HKEY_CURRENT_USER\\Y]\r\n\"v\"=\"kept\"\r\n") + "\x41";
   ExpectString(Parse(odd), "HKEY_CURRENT_USER\\Y", "V", registry_type::kString, "kept");
+}
+
+TEST(ParseRegistryExport, ReadsAHexValueOfMegabytesOverManyLinesInOnePass) {
+  // A wrapped value must cost its length, not its length times its lines: the watchdog ends
+  // the test long before a parse that copies the value so far for every line would finish.
+  std::string expected;
+  while (expected.size() < 1'200'000) expected += "D:\\Diktate\\M\xC3\xBCller \xE2\x82\xAC; ";
+  const std::string bytes = Utf16LeWithBom(expected).substr(2) + "\0\0"s;
+  std::string text = "Windows Registry Editor Version 5.00\r\n[HKEY_CURRENT_USER\\Software\\Orvanta\\WF\\ZA2000]\r\n"
+                     "\"Big\"=hex(2):";
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    text += {"0123456789abcdef"[byte >> 4], "0123456789abcdef"[byte & 0xF]};
+    if (i + 1 < bytes.size()) text += (i + 1) % 25 == 0 ? ",\\\r\n  " : ",";
+  }
+  text += "\r\n\"After\"=\"still read\"\r\n";
+  ASSERT_GT(bytes.size(), 2'000'000u);
+
+  ovr::testing::BlockingWatchdog watchdog;
+  const auto document = Parse(text);
+  const RegistryValue* big = Find(document, kKey, "BIG");
+  ASSERT_NE(big, nullptr);
+  EXPECT_EQ(big->type, registry_type::kExpandString);
+  EXPECT_EQ(big->text.size(), expected.size());
+  EXPECT_TRUE(big->text == expected) << "the value differs from what was written";
+  ExpectString(document, kKey, "AFTER", registry_type::kString, "still read");
 }
 
 }  // namespace

@@ -6,23 +6,33 @@
 #include "platform/places.h"
 #include "support/scoped_settings.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged_run.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 
 namespace ovr::platform {
 namespace {
 
+using namespace std::chrono_literals;
 using namespace std::string_literals;
-using ovr::testing::IgnoresFilePermissions;
 using ovr::testing::ScopedEnvironment;
 
 constexpr const char* kShellFolders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 constexpr const char* kSettingsKey = "Software\\Orvanta\\WF\\ZA2000\\";
 constexpr std::size_t kBufferSize = 1024;
+
+// Opens the settings key; says whether a key came back and with which error.
+std::string OpenSettingsKey() {
+  std::error_code error;
+  const bool opened = OpenRegistryKey(RegistryHive::CurrentUser, kSettingsKey, error).has_value();
+  return std::string(opened ? "key" : "no key") + ", " + ovr::testing::ErrorName(error);
+}
 
 class Registry : public ::testing::Test {
  protected:
@@ -33,6 +43,11 @@ class Registry : public ::testing::Test {
   }
 
   std::string WriteRegistry(std::string_view bytes) { return temp_.WriteFile("registry.reg", bytes); }
+  // A registry file with the one setting "v" of the settings key, in place of the last.
+  std::string WriteSetting(std::string_view value) {
+    return WriteRegistry("REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\Orvanta\\WF\\ZA2000]\r\n\"v\"=\"" +
+                         std::string(value) + "\"\r\n");
+  }
 
   // The value as the ANSI query interface hands it out, with the key opened first.
   RegistryQuery Query(std::string_view keyPath, std::string_view name, std::size_t bufferSize = kBufferSize) {
@@ -196,11 +211,44 @@ TEST_F(Registry, OnlyTheCurrentUsersHiveIsAnswered) {
   EXPECT_TRUE(OpenRegistryKey(RegistryHive::CurrentUser, "Software\\Orvanta", error).has_value());
 }
 
-TEST_F(Registry, ReadsTheFileAgainOnEveryOpen) {
-  WriteRegistry("REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\Orvanta\\WF\\ZA2000]\r\n\"v\"=\"old\"\r\n");
+TEST_F(Registry, ReadsTheFileAgainOnlyWhenItsSizeOrTimeChanged) {
+  const auto anHourAgo = std::filesystem::file_time_type::clock::now() - 1h;
+  struct Step {
+    const char* what;
+    const char* value;  // written before the step
+    std::chrono::seconds modified;  // after an hour ago
+    const char* expected;
+  } steps[] = {
+      {"first open", "old", 0s, "old"},
+      {"same size and time: taken as unchanged", "new", 0s, "old"},
+      {"another time", "new", 1s, "new"},
+      {"another size", "newer", 1s, "newer"},
+      {"neither changed", "other", 1s, "newer"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    const std::string path = WriteSetting(step.value);
+    std::filesystem::last_write_time(path, anHourAgo + step.modified);
+    EXPECT_EQ(Query(kSettingsKey, "v").data, step.expected + "\0"s);
+  }
+}
+
+TEST_F(Registry, ReadsAFileChangedJustNowAgainThoughSizeAndTimeStayed) {
+  // A change within the file system's time-stamp tick leaves the time as it was.
+  const auto now = std::filesystem::file_time_type::clock::now();
+  std::filesystem::last_write_time(WriteSetting("old"), now);
   EXPECT_EQ(Query(kSettingsKey, "v").data, "old\0"s);
-  WriteRegistry("REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\Orvanta\\WF\\ZA2000]\r\n\"v\"=\"new\"\r\n");
+  std::filesystem::last_write_time(WriteSetting("new"), now);
   EXPECT_EQ(Query(kSettingsKey, "v").data, "new\0"s);
+}
+
+TEST_F(Registry, ReadsTheFileAgainInAnotherCodePage) {
+  // "\xE4" is "ä" in windows-1252 and a Cyrillic letter in windows-1251, which has no "ä".
+  const std::string path = WriteSetting("\xE4");
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - 1h);
+  EXPECT_EQ(Query(kSettingsKey, "v").data, "\xE4\0"s);
+  ovr::testing::ScopedCodePage cyrillic("windows-1251");
+  EXPECT_EQ(Query(kSettingsKey, "v").data, "\xE4\0"s);
 }
 
 TEST_F(Registry, AFileWithoutHeaderIsAnError) {
@@ -226,24 +274,22 @@ TEST_F(Registry, ARegistryFileThatCannotBeReadIsAnError) {
 }
 
 TEST_F(Registry, AnUnreadableRegistryFileIsAnError) {
-  if (IgnoresFilePermissions()) GTEST_SKIP() << "file permissions do not apply to root";
   const std::string path = WriteRegistry("REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\Orvanta\\WF\\ZA2000]\r\n");
   ASSERT_EQ(::chmod(path.c_str(), 0), 0);
-  std::error_code error;
-  EXPECT_FALSE(OpenRegistryKey(RegistryHive::CurrentUser, kSettingsKey, error).has_value());
-  EXPECT_EQ(error, std::errc::permission_denied);
+  const auto run = ovr::testing::RunWithoutPrivileges(temp_.path(), OpenSettingsKey);
+  if (!run.seen) GTEST_SKIP() << run.whyNot;
+  EXPECT_EQ(*run.seen, "no key, permission denied");
 }
 
 TEST_F(Registry, ARegistryFileInADirectoryWithoutAccessIsAnError) {
-  if (IgnoresFilePermissions()) GTEST_SKIP() << "file permissions do not apply to root";
   const std::string directory = temp_.MakeDirectories("closed");
   const std::string path = temp_.WriteFile("closed/registry.reg",
                                            "REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\Orvanta\\WF\\ZA2000]\r\n");
   ASSERT_EQ(::chmod(directory.c_str(), 0), 0);
   ovr::testing::ScopedPlaces places(WithRegistryFile(path));
-  std::error_code error;
-  EXPECT_FALSE(OpenRegistryKey(RegistryHive::CurrentUser, kSettingsKey, error).has_value());
-  EXPECT_EQ(error, std::errc::permission_denied);
+  const auto run = ovr::testing::RunWithoutPrivileges(temp_.path(), OpenSettingsKey);
+  if (!run.seen) GTEST_SKIP() << run.whyNot;
+  EXPECT_EQ(*run.seen, "no key, permission denied");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Text rules: code points, blanks, upper-casing and the leading number of a text.
 #include "platform/text.h"
 
+#include "support/terminal_controls.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,6 +54,33 @@ TEST(AppendUtf8, WritesOneToFourBytes) {
   AppendUtf8(out, U'\u20AC');
   AppendUtf8(out, U'\U0010FFFF');
   EXPECT_EQ(out, "A\xC3\xBC\xE2\x82\xAC\xF4\x8F\xBF\xBF");
+}
+
+TEST(TerminalSafe, ShowsEveryCharacterThatMovesTheTerminalAsOneReplacement) {
+  using ovr::testing::kReplacementCharacter;
+  for (const auto& control : ovr::testing::TerminalControls()) {
+    SCOPED_TRACE(control.kind);
+    EXPECT_EQ(TerminalSafe("Mei" + control.character + "er"), "Mei" + kReplacementCharacter + "er");
+    EXPECT_EQ(TerminalSafe(control.character + control.character), kReplacementCharacter + kReplacementCharacter);
+  }
+}
+
+TEST(TerminalSafe, KeepsEveryOtherCharacter) {
+  for (const std::string text : {
+           "",
+           " ~!\"#%&'()*+,-./09:;<=>?@AZ[\\]^_`az{|}",
+           "M\xC3\xBCller \xE2\x82\xAC \xCE\xB1 \xE7\x8E\x8B \xF0\x9F\x98\x80",  // Müller € α 王 😀
+           "\xC2\xA0",       // no-break space, right after the C1 controls
+           "\xD8\x9B",       // U+061B, right before the Arabic letter mark
+           "\xE2\x80\x8D",  // zero width joiner, right before the marks
+           "\xE2\x80\xA9",  // U+2029, right before the embeddings
+           "\xE2\x80\xAF",  // U+202F, right after the overrides
+           "\xE2\x81\xA5",  // U+2065, right before the isolates
+           "\xE2\x81\xAA",  // U+206A, right after the isolates
+           "\xEF\xBF\xBD",  // the replacement character itself
+       }) {
+    EXPECT_EQ(TerminalSafe(text), text);
+  }
 }
 
 TEST(TrimBlanks, RemovesSpacesButNotTabs) {

@@ -4,6 +4,7 @@
 #include "plugin/run_command.h"
 
 #include "env/language.h"
+#include "evaluation/clsEvaluation.h"
 #include "logs/dictation_enums.h"
 #include "ovpi/action_names.h"
 #include "platform/file_system.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 namespace ovr::plugin {
@@ -187,6 +189,20 @@ TEST_F(RunCommand, StopsWithItsMessageAndABlankPane) {
     EXPECT_FALSE(testing::PathExists(dir / "out/EvalSB_20261101_20261103.xsl"));
   }
   EXPECT_EQ(testing::ReadFile(dir / "out/EvalSB_20261101_20261103.xml"), "the last report");
+}
+
+// A directory where the report goes is found before the search, and the last stylesheet stays.
+TEST_F(RunCommand, StopsBeforeTheSearchWhenADirectoryStandsInPlaceOfTheReport) {
+  dir.MakeDirectories("out/EvalSB_20261101_20261103.xml");
+  dir.WriteFile("out/EvalSB_20261101_20261103.xsl", "the last stylesheet");
+  EXPECT_THROW(Run(), evaluation::ReportWriteError);
+  for (const auto& text : host->ProgressTexts()) EXPECT_EQ(text.rfind("Search Log-Files", 0), std::string::npos);
+  EXPECT_EQ(Count(ovpi::kProgressClear), 1u);
+  EXPECT_EQ(testing::ReadFile(dir / "out/EvalSB_20261101_20261103.xsl"), "the last stylesheet");
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir / "out")) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"EvalSB_20261101_20261103.xml", "EvalSB_20261101_20261103.xsl"}));
 }
 
 TEST_F(RunCommand, AsksBeforeReplacingAndReplacesOnYes) {

@@ -1,5 +1,5 @@
-// Fixtures for the tests of files that must be refused: FIFOs, a watchdog against blocking,
-// and whether file permissions can be set up at all.
+// Fixtures for the tests of files that must be refused: FIFOs and a watchdog against blocking.
+// Files without access are tested through support/unprivileged_run.h, which also works as root.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -26,8 +26,5 @@ class BlockingWatchdog {
   BlockingWatchdog(const BlockingWatchdog&) = delete;
   BlockingWatchdog& operator=(const BlockingWatchdog&) = delete;
 };
-
-// True when the process ignores file permissions, so that "no access" cannot be set up.
-inline bool IgnoresFilePermissions() { return ::geteuid() == 0; }
 
 }  // namespace ovr::testing
