@@ -6,17 +6,34 @@
 #include "platform/ole_date.h"
 #include "platform/text.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 
 namespace ovr::cli {
 
 CommandLineHost::CommandLineHost(HostAnswers answers, bool showProgress, const std::string& traceFile)
     : answers_(std::move(answers)), showProgress_(showProgress), terminal_(::isatty(STDERR_FILENO) == 1) {
-  if (!traceFile.empty()) {
-    trace_.open(traceFile, std::ios::app | std::ios::binary);
-    traceFailed_ = !trace_;
+  if (!traceFile.empty()) OpenTrace(traceFile);
+}
+
+// Opened without waiting, so that a FIFO nobody reads fails at once instead of hanging; then
+// written to as any file, so that /dev/stderr and a FIFO with a reader still take every line.
+void CommandLineHost::OpenTrace(const std::string& traceFile) {
+  const int descriptor = ::open(traceFile.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (descriptor < 0) {
+    traceError_ = std::strerror(errno);
+    return;
+  }
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  trace_.reset(::fdopen(descriptor, "a"));
+  if (!trace_) {
+    traceError_ = std::strerror(errno);
+    ::close(descriptor);
   }
 }
 
@@ -72,7 +89,9 @@ void CommandLineHost::EndProgressLine() {
 
 void CommandLineHost::WriteTrace(std::string_view text, const std::shared_ptr<ovpi::icPlugin>&) {
   if (!trace_) return;
-  trace_ << env::FormatTimestamp(platform::OleDate::Now()) << " " << text << '\n' << std::flush;
+  const std::string line = env::FormatTimestamp(platform::OleDate::Now()) + " " + std::string(text) + "\n";
+  std::fwrite(line.data(), 1, line.size(), trace_.get());
+  std::fflush(trace_.get());
 }
 
 void CommandLineHost::PlugInControlFailed(std::string_view plugInName) {

@@ -5,7 +5,7 @@
 #include "ovpi/interfaces.h"
 
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,20 +35,24 @@ class CommandLineHost : public ovpi::cApplication,
   std::shared_ptr<ovpi::EventSource> ApplicationEvents() override { return events_; }
   void PlugInControlFailed(std::string_view plugInName) override;
 
-  // True when a trace file was asked for and could not be opened.
-  bool TraceFailed() const { return traceFailed_; }
+  // Why the trace file asked for could not be opened; empty when it could, or none was asked.
+  const std::string& TraceError() const { return traceError_; }
   // Ends an updating progress line so that what follows starts on a line of its own.
   void EndProgressLine();
 
  private:
   void ShowProgress(const std::string& text);
+  void OpenTrace(const std::string& traceFile);
 
   HostAnswers answers_;
   bool showProgress_;
   bool terminal_;
   bool lineOpen_ = false;
-  std::ofstream trace_;
-  bool traceFailed_ = false;
+  struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::unique_ptr<std::FILE, CloseFile> trace_;
+  std::string traceError_;
   std::shared_ptr<ovpi::EventSource> events_ = std::make_shared<ovpi::EventSource>();
 };
 

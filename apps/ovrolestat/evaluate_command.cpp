@@ -68,7 +68,9 @@ std::shared_ptr<CommandLineHost> StartUp(const EvaluateOptions& o, const std::st
   answers.dictationTree = tree;
   answers.outputDirectory = out;
   auto host = std::make_shared<CommandLineHost>(answers, !o.quiet, o.trace);
-  if (host->TraceFailed()) throw CLI::ValidationError("--trace", "cannot open \"" + o.trace + "\" for appending");
+  if (!host->TraceError().empty()) {
+    throw CLI::ValidationError("--trace", "cannot open \"" + o.trace + "\" for appending: " + host->TraceError());
+  }
 
   auto plugIn = std::make_shared<env::ApplicationOnlyPlugIn>();
   plugIn->ApplicationStart(host);

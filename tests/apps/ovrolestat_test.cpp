@@ -1,6 +1,7 @@
 // The built ovrolestat program, run as a user would: exit codes, the printed table, the files
 // it writes, and what it refuses.
 #include "logs/log_fixtures.h"
+#include "support/file_fixtures.h"
 #include "support/temp_dir.h"
 #include "tree_generator.h"
 
@@ -27,6 +28,8 @@ namespace ovr::cli {
 namespace {
 
 using logs::fixtures::Event;
+using ovr::testing::BlockingWatchdog;
+using ovr::testing::MakeFifo;
 using logs::fixtures::Lines;
 
 struct Result {
@@ -426,6 +429,33 @@ TEST_F(Ovrolestat, SaysTheEvaluationFailedWhenTheStylesheetCannotBeWritten) {
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(ovr::testing::ReadFile(Out("EvalSB_20261101_20261103.xml")), "the last report");
   EXPECT_EQ(ovr::testing::ReadFile(Out("EvalSB_20261101_20261103.xsl/inside")), "kept");
+}
+
+// A name the report's stylesheet link cannot carry is bad usage: nothing is written.
+TEST_F(Ovrolestat, RefusesAReportNameItsLinkCannotCarry) {
+  for (const std::string name : {"Meier & Co", "q\"x", "a?>b", "Łódź"}) {
+    const Result result = RunProgram(dir, Evaluate({"--by", "author", "--name", name, "--quiet"}));
+    EXPECT_EQ(result.exitCode, 2) << name << "\n" << result.err;
+    EXPECT_NE(result.err.find("kann den Bericht nicht benennen, denn er enthält das Zeichen"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(result.out, "");
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "out", error)) {
+      ADD_FAILURE() << name << " left " << entry.path();
+    }
+  }
+}
+
+// A trace FIFO that nobody reads fails at once; the standard error stream takes the trace.
+TEST_F(Ovrolestat, OpensItsTraceWithoutWaiting) {
+  const BlockingWatchdog watchdog;
+  MakeFifo(dir / "trace.fifo");
+  Result result = RunProgram(dir, Evaluate({"--by", "author", "--quiet", "--trace", dir / "trace.fifo"}));
+  EXPECT_EQ(result.exitCode, 2) << result.err;
+  EXPECT_NE(result.err.find(dir / "trace.fifo"), std::string::npos) << result.err;
+  result = RunProgram(dir, Evaluate({"--by", "author", "--quiet", "--yes", "--trace", "/dev/stderr"}));
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.err.find("action PI_ProgressInit"), std::string::npos) << result.err;
 }
 
 TEST_F(Ovrolestat, PrintsItsVersionAndHelp) {
