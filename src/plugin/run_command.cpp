@@ -64,6 +64,18 @@ std::optional<std::string> NameRefusal(const std::string& name, const std::strin
   return std::nullopt;
 }
 
+// Why a directory that is there cannot be read (listed, or reached at all); no value when it
+// can be read or is simply not there.
+std::optional<std::string> WhyUnreadable(const std::string& directory) {
+  std::error_code error;
+  if (!platform::GetFileAttributes(directory, error)) {
+    if (error == std::errc::permission_denied) return error.message();
+    return std::nullopt;
+  }
+  if (!platform::ListDirectory(directory, "*", error)) return error.message();
+  return std::nullopt;
+}
+
 int ShowRunMessage(RunView& view, const std::string& text, std::uint32_t style) {
   return env::ShowMessage(text, style, {}, view.MessageOwner());
 }
@@ -109,6 +121,9 @@ RunResult RunEvaluation(RunView& view, const RunDirectories& directories) {
   }
   result.reportPath = directories.output + baseName + ".xml";
   const std::string logRoot = directories.dictationTree + "_Log" + "/";
+  if (const auto unreadable = WhyUnreadable(logRoot)) {
+    return stop(RunOutcome::LogRootMissing, env::GetText(19006, {logRoot, *unreadable}), kIconExclamation);
+  }
   if (!env::DirExists(logRoot)) {
     return stop(RunOutcome::LogRootMissing, env::GetText(20002, {logRoot}), kIconExclamation);
   }

@@ -51,7 +51,7 @@ enum class RunOutcome {
   OutputDirectoryFailed,  // the output directory cannot be created
   PeriodInverted,         // the start lies after the end
   NameRefused,            // the report name leaves no file name, or one the report cannot use
-  LogRootMissing,         // the dictation tree has no log directory
+  LogRootMissing,         // the dictation tree has no log directory, or it cannot be read
   ReplaceDeclined,        // an existing report was to be kept
   EvaluationFailed,       // nothing was counted and no report written
 };

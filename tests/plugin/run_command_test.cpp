@@ -12,11 +12,14 @@
 #include "support/scoped_settings.h"
 #include "support/scoped_startup_values.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged_run.h"
 #include "support/test_host.h"
 #include "tree_generator.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -203,6 +206,24 @@ TEST_F(RunCommand, StopsBeforeTheSearchWhenADirectoryStandsInPlaceOfTheReport) {
   for (const auto& entry : std::filesystem::directory_iterator(dir / "out")) left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"EvalSB_20261101_20261103.xml", "EvalSB_20261101_20261103.xsl"}));
+}
+
+// A log directory that is there but cannot be read says so, not that it was not found.
+TEST_F(RunCommand, SaysWhenTheLogDirectoryCannotBeRead) {
+  for (const char* locked : {"tree/_Log", "tree"}) {
+    SCOPED_TRACE(locked);
+    ASSERT_EQ(::chmod((dir / locked).c_str(), 0), 0);
+    const auto run = testing::RunWithoutPrivileges(dir.path(), [&] {
+      box->clear();
+      const RunResult result = Run();
+      return std::to_string(static_cast<int>(result.outcome)) + " " +
+             (box->shown().empty() ? std::string("no message") : box->shown().back().text);
+    });
+    ::chmod((dir / locked).c_str(), 0755);
+    if (!run.seen) GTEST_SKIP() << run.whyNot;
+    EXPECT_EQ(*run.seen, std::to_string(static_cast<int>(RunOutcome::LogRootMissing)) + " The directory " +
+                             (dir / "tree/_Log/") + " cannot be read: Permission denied.");
+  }
 }
 
 TEST_F(RunCommand, AsksBeforeReplacingAndReplacesOnYes) {
