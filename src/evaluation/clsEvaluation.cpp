@@ -28,8 +28,12 @@ bool clsEvaluation::GetLogFiles(std::int32_t eEvaluationType, const OleDate& vFr
 
 bool clsEvaluation::DoEvaluation(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
                                  std::string_view sLogRootPath, std::string_view sXMLOutputFile) {
+  failureReason_.clear();
   const std::string directory = env::AddBackslash(logs::GetFilePath(sXMLOutputFile));
-  if (!env::DirExists(directory)) return false;
+  if (!env::DirExists(directory)) {
+    failureReason_ = "the directory " + directory + " does not exist";
+    return false;
+  }
   const std::string xmlFile = directory + logs::GetFileName(sXMLOutputFile, true);
   const std::string stylesheetName = logs::GetFileName(sXMLOutputFile, false) + ".xsl";
 
@@ -41,6 +45,7 @@ bool clsEvaluation::DoEvaluation(std::int32_t eEvaluationType, const OleDate& vF
   const std::string stylesheet = GetXSLText(eEvaluationType);
   if (stylesheet.empty() ||
       !files.Stage(directory + stylesheetName, platform::SystemCodePage().Encode(stylesheet), error)) {
+    if (error) failureReason_ = "cannot write the stylesheet " + directory + stylesheetName + ": " + error.message();
     return false;
   }
   // Known before the search, so the user does not wait for a run that cannot end well.

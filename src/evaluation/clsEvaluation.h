@@ -64,6 +64,10 @@ class clsEvaluation {
   std::int32_t Criteria_State() const { return criteriaState_; }
   void setCriteria_State(std::int32_t value) { criteriaState_ = value; }
 
+  // Why the last DoEvaluation returned false, naming the file and the cause; empty when it
+  // did not or the cause is unknown.
+  const std::string& FailureReason() const { return failureReason_; }
+
   const std::string& NetDictationPath() const { return netDictationPath_; }
   void setNetDictationPath(std::string_view value) { netDictationPath_ = value; }
 
@@ -74,6 +78,7 @@ class clsEvaluation {
   std::string title_;
   std::string subTitle_;
   std::string netDictationPath_;
+  std::string failureReason_;
   OleDate criteriaFromDate_;
   OleDate criteriaToDate_;
   std::int32_t criteriaFinishedType_ = 0;

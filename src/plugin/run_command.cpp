@@ -141,7 +141,10 @@ RunResult RunEvaluation(RunView& view, const RunDirectories& directories) {
   const auto after = platform::IdentityOf(result.reportPath);
   const bool written = after && (!before || !(*after == *before));
   if (!counted && !written) {
-    stop(RunOutcome::EvaluationFailed, env::GetText(19001), kIconInformation);
+    // The cause, where the run knows it, goes into the message.
+    const std::string& reason = run.FailureReason();
+    stop(RunOutcome::EvaluationFailed, reason.empty() ? env::GetText(19001) : env::GetText(19007, {reason}),
+         kIconInformation);
     view.setCopyEnabled(false);
     return result;
   }

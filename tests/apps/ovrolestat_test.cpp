@@ -424,7 +424,9 @@ TEST_F(Ovrolestat, SaysTheEvaluationFailedWhenTheStylesheetCannotBeWritten) {
   const Result result = RunProgram(dir, {"evaluate", "--tree", dir / "tree", "--out", dir / "out", "--regional", "de-DE",
                                          "--lang", "9", "--from", "2026-11-01", "--to", "2026-11-03", "--by", "author", "--yes"});
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_NE(result.err.find("Evaluation by Author/Typist: The evaluation failed. No report was written.\n"), std::string::npos)
+  EXPECT_NE(result.err.find("Evaluation by Author/Typist: The evaluation failed (cannot write the stylesheet " +
+                            Out("EvalSB_20261101_20261103.xsl") + ": Is a directory). No report was written.\n"),
+            std::string::npos)
       << result.err;
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(ovr::testing::ReadFile(Out("EvalSB_20261101_20261103.xml")), "the last report");
