@@ -8,6 +8,8 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 
+#include <algorithm>
+#include <vector>
 
 namespace ovr::env {
 namespace {
@@ -74,18 +76,29 @@ bool GetPathRoot(std::string_view path, std::string& root) {
     }
     return true;
   }
-  if (first == 1) return false;
-  if (first == 2) {
-    if (path[1] != ':') return false;
-    root = ToLower(path.substr(0, 3));
+  // Positions count characters, not bytes: "\xC3\xA4:\\" is the drive "ä:".
+  std::vector<std::size_t> starts;  // the byte offset of every character
+  platform::ForEachCodePoint(path, [&](std::int32_t, std::string_view bytes) {
+    starts.push_back(static_cast<std::size_t>(bytes.data() - path.data()));
+  });
+  const auto prefix = [&](std::size_t characters) {
+    return path.substr(0, characters < starts.size() ? starts[characters] : path.size());
+  };
+  const auto characterAt = [&](std::size_t index) { return prefix(index + 1).substr(starts[index]); };
+  const std::size_t firstCharacter =
+      first == npos ? npos : static_cast<std::size_t>(std::lower_bound(starts.begin(), starts.end(), first) - starts.begin());
+  if (firstCharacter == 1) return false;
+  if (firstCharacter == 2) {
+    if (characterAt(1) != ":") return false;
+    root = ToLower(prefix(3));
     return true;
   }
-  if (path.size() == 1) {
+  if (starts.size() == 1) {
     root = ToLower(path) + ":\\";
     return true;
   }
-  if (path.size() > 1 && path[1] == ':') {
-    root = ToLower(path.substr(0, 2)) + "\\";
+  if (starts.size() > 1 && characterAt(1) == ":") {
+    root = ToLower(prefix(2)) + "\\";
     return true;
   }
   return false;

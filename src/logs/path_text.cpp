@@ -2,6 +2,7 @@
 #include "logs/path_text.h"
 
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace ovr::logs {
 
@@ -17,7 +18,8 @@ std::string GetFileName(std::string_view path, bool withExtension) {
 
 std::string GetFilePath(std::string_view path) {
   const std::size_t separator = platform::FindLastSeparator(path);
-  if (separator == std::string_view::npos || separator + 1 <= 2) return {};
+  // The separator must stand after the second character; characters, not bytes ("ä\\x").
+  if (separator == std::string_view::npos || platform::CodePointCount(path.substr(0, separator + 1)) <= 2) return {};
   return std::string(path.substr(0, separator + 1));
 }
 

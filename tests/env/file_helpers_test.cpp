@@ -58,6 +58,12 @@ TEST(GetPathRoot, FindsDrivesSharesAndThePosixRoot) {
       {"\\\\\\\\", std::nullopt},
       {"\\\\", std::nullopt},
       {"", std::nullopt},
+      // Positions count characters, not bytes.
+      {"\xC3\xA4:\\Daten", "\xC3\xA4:\\"},  // "ä:\Daten"
+      {"\xC3\xA4:", "\xC3\xA4:\\"},
+      {"\xC3\xA4", "\xC3\xA4:\\"},
+      {"\xC3\xA4\\x", std::nullopt},
+      {"\xC3\xA4" "b\\x", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("path: " + c.path);

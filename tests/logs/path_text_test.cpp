@@ -35,6 +35,7 @@ TEST(GetFilePath, KeepsTheDirectoryOnlyWhenItsSeparatorStandsAfterTheSecondChara
       {"C:\\a\\b.log", "C:\\a\\"}, {"C:\\x.wav", "C:\\"}, {"\\x.wav", ""},  {"/x.wav", ""},
       {"/a/b.log", "/a/"},         {"a/c", ""},           {"ab/c", "ab/"}, {"", ""},
       {"nosep", ""},               {"////", "////"},
+      {"\xC3\xA4\\x", ""},          {"\xC3\xA4" "b\\x", "\xC3\xA4" "b\\"},  // "ä\x", "äb\x": characters count
   };
   for (const auto& c : cases) EXPECT_EQ(GetFilePath(c.path), c.expected) << c.path;
 }
