@@ -2,11 +2,23 @@
 // It stores values only; the person collection does the counting.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace ovr::evaluation {
+
+// A report's MB: 1,024 times 1,000 bytes.
+inline constexpr double kBytesPerMB = 1024.0 * 1000.0;
+
+// The bytes of a size in MB, rounded, and held within the 64-bit range.
+inline std::int64_t BytesOfMB(double megabytes) {
+  const double bytes = megabytes * kBytesPerMB;
+  if (!(bytes < 0x1p63)) return megabytes != megabytes ? 0 : INT64_MAX;
+  if (!(bytes > -0x1p63)) return INT64_MIN;
+  return std::llround(bytes);
+}
 
 class clsPerson {
  public:
@@ -38,8 +50,11 @@ class clsPerson {
   void setTotalLength_Minutes(std::int32_t value) { totalLengthMinutes_ = value; }
   std::int32_t TotalLength_Seconds() const { return totalLengthSeconds_; }
   void setTotalLength_Seconds(std::int32_t value) { totalLengthSeconds_ = value; }
-  double TotalSizeMB() const { return totalSizeMB_; }
-  void setTotalSizeMB(double value) { totalSizeMB_ = value; }
+  // The size in MB of 1,024,000 bytes. Kept as exact bytes, so that sums never round.
+  double TotalSizeMB() const { return static_cast<double>(totalSizeBytes_) / kBytesPerMB; }
+  void setTotalSizeMB(double value) { totalSizeBytes_ = BytesOfMB(value); }
+  std::int64_t TotalSizeBytes() const { return totalSizeBytes_; }
+  void setTotalSizeBytes(std::int64_t value) { totalSizeBytes_ = value; }
 
  private:
   std::string key_;
@@ -55,7 +70,7 @@ class clsPerson {
   std::int32_t totalLengthHours_ = 0;
   std::int32_t totalLengthMinutes_ = 0;
   std::int32_t totalLengthSeconds_ = 0;
-  double totalSizeMB_ = 0.0;
+  std::int64_t totalSizeBytes_ = 0;
 };
 
 }  // namespace ovr::evaluation

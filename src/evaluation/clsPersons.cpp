@@ -181,9 +181,9 @@ void clsPersons::CountRecord(const logs::clsLogFile& record, clsPerson& person) 
   AddChecked(lengthSeconds_, s);
   Carry(lengthHours_, lengthMinutes_, lengthSeconds_);
 
-  const double megabytes = static_cast<double>(record.DictationFileSizeBytes()) / 1024.0 / 1000.0;
-  person.setTotalSizeMB(person.TotalSizeMB() + megabytes);
-  totalSizeMB_ += megabytes;
+  // Summed as exact bytes: a sum of rounded MB would round differently from the sizes' own.
+  person.setTotalSizeBytes(person.TotalSizeBytes() + record.DictationFileSizeBytes());
+  totalSizeBytes_ += record.DictationFileSizeBytes();
 }
 
 void clsPersons::Remove(const platform::CollectionKey& vKey) {

@@ -56,7 +56,8 @@ class clsPersons {
   std::int32_t DictationsTotalLength_Hours() const { return lengthHours_; }
   std::int32_t DictationsTotalLength_Minutes() const { return lengthMinutes_; }
   std::int32_t DictationsTotalLength_Seconds() const { return lengthSeconds_; }
-  double DictationsTotalSizeMB() const { return totalSizeMB_; }
+  double DictationsTotalSizeMB() const { return static_cast<double>(totalSizeBytes_) / kBytesPerMB; }
+  std::int64_t DictationsTotalSizeBytes() const { return totalSizeBytes_; }
 
  private:
   void CountRecord(const logs::clsLogFile& record, clsPerson& person);
@@ -75,7 +76,7 @@ class clsPersons {
   std::int32_t lengthHours_ = 0;
   std::int32_t lengthMinutes_ = 0;
   std::int32_t lengthSeconds_ = 0;
-  double totalSizeMB_ = 0.0;
+  std::int64_t totalSizeBytes_ = 0;
 };
 
 }  // namespace ovr::evaluation

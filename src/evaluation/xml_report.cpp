@@ -51,7 +51,7 @@ std::string GetDataRow(const clsPerson& person, std::int32_t rowNumber) {
   AddValue(row, "purgentmessage", person.CountPrioUrgentMessage());
   AddValue(row, "pblocked", person.CountPrioBlocked());
   AddValue(row, "totallength", FormatLength(person.TotalLength_Hours(), person.TotalLength_Minutes(), person.TotalLength_Seconds()));
-  AddValue(row, "totalsizemb", FormatSizeMB(person.TotalSizeMB()));
+  AddValue(row, "totalsizemb", FormatSizeMBOfBytes(person.TotalSizeBytes()));
   AddXMLLine(row, "</row>");
   return row;
 }
@@ -73,7 +73,7 @@ void AddSumRow(std::string& xml, const clsPersons& persons, std::int32_t evaluat
   AddValue(xml, "pblocked", persons.DictationsCountPBlocked());
   AddValue(xml, "totallength", FormatLength(persons.DictationsTotalLength_Hours(), persons.DictationsTotalLength_Minutes(),
                                             persons.DictationsTotalLength_Seconds()));
-  AddValue(xml, "totalsizemb", FormatSizeMB(persons.DictationsTotalSizeMB()));
+  AddValue(xml, "totalsizemb", FormatSizeMBOfBytes(persons.DictationsTotalSizeBytes()));
   AddXMLLine(xml, "</row>");
 }
 

@@ -25,6 +25,16 @@ std::string ZeroPadded(std::int64_t value, int digits) {
   return text;
 }
 
+std::string FormatThousandths(long long thousandths, const platform::RegionalSettings& settings) {
+  const long long whole = std::llabs(thousandths) / 1000;
+  const long long fraction = std::llabs(thousandths) % 1000;
+  char text[64];
+  std::snprintf(text, sizeof text, "%s%lld%s%03lld", thousandths < 0 ? "-" : "", whole,
+                settings.decimalSeparator.c_str(), fraction);
+  return text;
+}
+
+
 }  // namespace
 
 void AddXMLLine(std::string& buffer, std::string_view line) {
@@ -57,13 +67,15 @@ std::string FormatSizeMB(double megabytes, const platform::RegionalSettings& set
     return whole;
   }
   // Rounded to thousandths, halves away from zero.
-  const long long thousandths = std::llround(megabytes * 1000.0);
-  const long long whole = std::llabs(thousandths) / 1000;
-  const long long fraction = std::llabs(thousandths) % 1000;
-  char text[64];
-  std::snprintf(text, sizeof text, "%s%lld%s%03lld", thousandths < 0 ? "-" : "", whole,
-                settings.decimalSeparator.c_str(), fraction);
-  return text;
+  return FormatThousandths(std::llround(megabytes * 1000.0), settings);
+}
+
+std::string FormatSizeMBOfBytes(std::int64_t bytes, const platform::RegionalSettings& settings) {
+  // A thousandth of an MB is 1,024 bytes: round the exact quotient, halves away from zero.
+  const unsigned long long absolute = bytes < 0 ? 0ULL - static_cast<unsigned long long>(bytes)
+                                                : static_cast<unsigned long long>(bytes);
+  const auto thousandths = static_cast<long long>((absolute + 512) / 1024);
+  return FormatThousandths(bytes < 0 ? -thousandths : thousandths, settings);
 }
 
 }  // namespace ovr::evaluation

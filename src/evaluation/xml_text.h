@@ -23,5 +23,9 @@ std::string FormatLength(std::int32_t hours, std::int32_t minutes, std::int32_t 
 // Three decimals, rounded, with the regional decimal separator and no grouping: "2.000".
 std::string FormatSizeMB(double megabytes,
                          const platform::RegionalSettings& settings = platform::CurrentRegionalSettings());
+// The same for a size in exact bytes (MB of 1,024,000 bytes), rounded from the exact decimal
+// value, halves away from zero: 513,536 bytes (0.5015 MB) give "0.502".
+std::string FormatSizeMBOfBytes(std::int64_t bytes,
+                                const platform::RegionalSettings& settings = platform::CurrentRegionalSettings());
 
 }  // namespace ovr::evaluation

@@ -2,8 +2,10 @@
 // adding up counters, length and size with the grand totals.
 #include "evaluation/clsPersons.h"
 
+#include "evaluation/xml_text.h"
 #include "evaluation_test_support.h"
 #include "support/recording_message_box.h"
+#include "support/scoped_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -309,6 +311,19 @@ TEST(PersonsAdd, SizeIsBytesPer1024Per1000) {
     EXPECT_DOUBLE_EQ(person->TotalSizeMB(), megabytes);
     EXPECT_DOUBLE_EQ(persons.DictationsTotalSizeMB(), megabytes);
   }
+}
+
+// Two halves of 0.5015 MB add up to exactly that: summed in bytes, it rounds as 0.502; a sum
+// of doubles lands just below the half and gave 0.501.
+TEST(PersonsAdd, SizesAddUpExactly) {
+  clsPersons persons;
+  clsPersons::Person person;
+  for (const std::int32_t bytes : {256768, 256768}) person = Count(persons, {.author = "Meier", .bytes = bytes});
+  ASSERT_NE(person, nullptr);
+  EXPECT_EQ(person->TotalSizeBytes(), 513536);
+  EXPECT_EQ(persons.DictationsTotalSizeBytes(), 513536);
+  const ovr::testing::ScopedRegionalSettings english(platform::RegionalSettings::EnglishUnitedStates());
+  EXPECT_EQ(FormatSizeMBOfBytes(persons.DictationsTotalSizeBytes()), "0.502");
 }
 
 TEST(PersonsAdd, GrandTotalsAreTheSumsOfThePersons) {

@@ -106,5 +106,26 @@ TEST(FormatSizeMB, ThreeRoundedDecimalsWithTheRegionalSeparatorAndNoGrouping) {
   }
 }
 
+// Sizes are summed in bytes and rounded once, from the exact decimal value of their MB.
+TEST(FormatSizeMBOfBytes, RoundsTheExactValueHalvesAwayFromZero) {
+  const struct {
+    std::int64_t bytes;
+    const char* german;
+  } cases[] = {
+      {0, "0,000"},
+      {2048000, "2,000"},
+      {513536, "0,502"},  // exactly 0.5015 MB
+      {512512, "0,501"},  // exactly 0.5005 MB
+      {1535, "0,001"},
+      {1536, "0,002"},
+      {-513536, "-0,502"},
+      {INT64_MAX, "9007199254740,992"},
+  };
+  const ScopedRegionalSettings german(RegionalSettings::GermanGermany());
+  for (const auto& c : cases) EXPECT_EQ(FormatSizeMBOfBytes(c.bytes), c.german) << c.bytes;
+  const ScopedRegionalSettings english(RegionalSettings::EnglishUnitedStates());
+  EXPECT_EQ(FormatSizeMBOfBytes(513536), "0.502");
+}
+
 }  // namespace
 }  // namespace ovr::evaluation
