@@ -7,9 +7,11 @@
 #include "platform/language_library.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <optional>
-#include <set>
+#include <vector>
 
 namespace ovr::env {
 namespace {
@@ -59,6 +61,63 @@ std::string RemovePlaceholder(const std::string& text, const std::string& placeh
   return platform::ReplaceAll(result, placeholder, "");
 }
 
+// No text grows beyond this many characters, however its inserted texts nest.
+constexpr std::size_t kMaxTextLength = 8192;
+
+std::string CutToLength(std::string text) {
+  std::size_t characters = 0;
+  std::size_t cut = text.size();
+  platform::ForEachCodePoint(text, [&](std::int32_t, std::string_view bytes) {
+    if (++characters == kMaxTextLength + 1 && cut == text.size()) {
+      cut = static_cast<std::size_t>(bytes.data() - text.data());
+    }
+  });
+  text.resize(cut);
+  return text;
+}
+
+// Fills the placeholders of `text`, and those of every text it inserts, in that inserted text
+// itself. `expanding` names the placeholders whose inserted text this is part of: such a
+// name stays as written, so that no name expands inside its own expansion. Once the scan has
+// passed the length bound (a character has at most four bytes) the text is cut there.
+std::string Expand(std::string text, const TextValues& values, std::vector<std::string>& expanding) {
+  std::map<std::string, std::string> filled;  // each name's inserted text, expanded once
+  std::size_t position = 0;
+  while (position < 4 * kMaxTextLength) {
+    const std::size_t open = text.find('%', position);
+    if (open == std::string::npos) break;
+    const std::size_t close = text.find('%', open + 1);
+    if (close == std::string::npos) break;
+    const std::string name = text.substr(open + 1, close - open - 1);
+    if (name.empty()) {
+      text.erase(open, 1);
+      position = open + 1;
+      continue;
+    }
+    if (std::find(expanding.begin(), expanding.end(), name) != expanding.end()) {
+      position = close + 1;
+      continue;
+    }
+    const std::string placeholder = "%" + name + "%";
+    auto known = filled.find(name);
+    if (known == filled.end()) {
+      const auto value = PlaceholderValue(name, values);
+      if (!value) {
+        text = RemovePlaceholder(text, placeholder);
+        position = std::min(open, text.size());
+        continue;
+      }
+      expanding.push_back(name);
+      known = filled.emplace(name, Expand(*value, values, expanding)).first;
+      expanding.pop_back();
+    }
+    // Each occurrence is filled where the scan meets it; the inserted text is expanded already.
+    text.replace(open, placeholder.size(), known->second);
+    position = open + known->second.size();
+  }
+  return CutToLength(std::move(text));
+}
+
 }  // namespace
 
 void SetLanguage(std::int32_t languageId, std::int32_t subLanguageId) {
@@ -87,34 +146,8 @@ std::string GetText(std::int32_t textId, const TextValues& values) {
   std::string text = GetResText(textId, file);
   if (text.empty()) return text;
 
-  // A name is filled once: a value or nested text that holds its own placeholder (or one
-  // filled before) keeps it as written, so the rescan ends.
-  std::set<std::string> filled;
-  std::size_t position = 0;
-  for (;;) {
-    const std::size_t open = text.find('%', position);
-    if (open == std::string::npos) break;
-    const std::size_t close = text.find('%', open + 1);
-    if (close == std::string::npos) break;
-    const std::string name = text.substr(open + 1, close - open - 1);
-    if (name.empty()) {
-      text.erase(open, 1);
-      position = open + 1;
-      continue;
-    }
-    if (filled.count(name) != 0) {
-      position = close + 1;
-      continue;
-    }
-    filled.insert(name);
-    const std::string placeholder = "%" + name + "%";
-    if (const auto value = PlaceholderValue(name, values)) {
-      text = platform::ReplaceAll(text, placeholder, *value);
-    } else {
-      text = RemovePlaceholder(text, placeholder);
-    }
-    position = std::min(open, text.size());
-  }
+  std::vector<std::string> expanding;
+  text = Expand(std::move(text), values, expanding);
   return platform::ReplaceAll(text, "#13#", "\r\n");
 }
 

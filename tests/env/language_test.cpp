@@ -4,6 +4,8 @@
 #include "env/startup_values.h"
 #include "env/version.h"
 #include "platform/language_library.h"
+#include "platform/text.h"
+#include "support/file_fixtures.h"
 #include "support/recording_message_box.h"
 #include "support/scoped_settings.h"
 #include "support/temp_dir.h"
@@ -126,6 +128,33 @@ TEST_F(Language, EndsWhenAValueOrNestedTextHoldsItsOwnPlaceholder) {
   EXPECT_EQ(GetText(30, {"%1%"}), "[%1%]");
   EXPECT_EQ(GetText(31), "<again <%#32%> and %#32%>");
   EXPECT_EQ(GetText(33, {"%1%%1%"}), "%1%%1%%1%%1%");
+}
+
+// A placeholder that arrives inside an inserted text is filled too, even one filled before.
+TEST_F(Language, FillsPlaceholdersInsideInsertedTexts) {
+  WriteFiles(
+      "[9]\n"
+      "130=%1% and %#131%\n"
+      "131=see %1%\n"
+      "132=%#131% / %#133%\n"
+      "133=%2%, %#131%\n");
+  SetLanguage(9, 0);
+  EXPECT_EQ(GetText(130, {"X"}), "X and see X");
+  EXPECT_EQ(GetText(132, {"X", "Y"}), "see X / Y, see X");
+}
+
+// Texts that double at every level of nesting stop at 8,192 characters, and soon.
+TEST_F(Language, CapsATextThatNestsWithoutEnd) {
+  std::string file = "[9]\n";
+  for (int id = 140; id < 180; ++id) {
+    file += std::to_string(id) + "=%#" + std::to_string(id + 1) + "%\u00e4%#" + std::to_string(id + 1) + "%\n";
+  }
+  WriteFiles(file);
+  SetLanguage(9, 0);
+  const testing::BlockingWatchdog watchdog;
+  const std::string text = GetText(140);
+  EXPECT_EQ(platform::CodePointCount(text), 8192u);
+  EXPECT_EQ(text.substr(0, 2), "\u00e4");
 }
 
 TEST_F(Language, CaptionsNameTextsByHashAndId) {
