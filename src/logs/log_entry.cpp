@@ -60,7 +60,10 @@ std::vector<LogEntry> GetLogEntries(std::string_view logFilePath, std::span<cons
   lookups.reserve(eventCodes.size());
   for (const std::int32_t code : eventCodes) lookups.push_back({code, {}, false});
 
-  platform::LineReader reader;
+  // A log line keeps its first MiB, whatever the file holds; fields past the cut count as
+  // missing. No real log line comes near it.
+  constexpr std::size_t kLogLineLimit = 1024 * 1024;
+  platform::LineReader reader(kLogLineLimit);
   std::error_code error;
   if (reader.Open(logFilePath, error)) {
     std::string line;

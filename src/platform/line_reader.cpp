@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -51,6 +52,11 @@ bool LineReader::Fill() {
   }
 }
 
+void LineReader::Keep(std::string& line, const char* bytes, std::size_t count) const {
+  if (line.size() >= lineLimit_) return;
+  line.append(bytes, std::min(count, lineLimit_ - line.size()));
+}
+
 bool LineReader::Next(std::string& line) {
   line.clear();
   bool any = false;
@@ -72,11 +78,11 @@ bool LineReader::Next(std::string& line) {
       stop = static_cast<const char*>(carriageReturn);
     }
     if (stop == nullptr) {
-      line.append(start, available);
+      Keep(line, start, available);
       begin_ = end_;
       continue;
     }
-    line.append(start, static_cast<std::size_t>(stop - start));
+    Keep(line, start, static_cast<std::size_t>(stop - start));
     begin_ += static_cast<std::size_t>(stop - start) + 1;
     pendingLineFeed_ = *stop == '\r';
     return true;

@@ -10,7 +10,9 @@ namespace ovr::platform {
 
 class LineReader {
  public:
-  LineReader() = default;
+  // A line longer than `lineLimit` bytes keeps its first `lineLimit` bytes; the rest up to
+  // its end is skipped without ever being held.
+  explicit LineReader(std::size_t lineLimit = std::string::npos) : lineLimit_(lineLimit) {}
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
   ~LineReader();
@@ -27,6 +29,10 @@ class LineReader {
  private:
   bool Fill();
 
+  // Appends what the line limit leaves room for.
+  void Keep(std::string& line, const char* bytes, std::size_t count) const;
+
+  std::size_t lineLimit_;
   int descriptor_ = -1;
   char buffer_[65536];
   std::size_t begin_ = 0;

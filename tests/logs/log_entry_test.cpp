@@ -93,6 +93,12 @@ TEST(GetLogEntry, SurvivesHugeLinesAndBinaryGarbage) {
   for (int i = 0; i < 100000; ++i) wide += "\x01x";
   EXPECT_EQ(GetLogEntry(dir.WriteFile("wide.log", wide + "\r\n"), 401), Entry({"d", "t", "401", "a", "b", "c", "6", "7"}));
 
+  // A line keeps its first MiB: a field that starts past it counts as missing.
+  std::string far = Line({"d", "t", "401", std::string(1024 * 1024, 'a'), "b"});
+  const LogEntry cut = GetLogEntry(dir.WriteFile("far.log", far + "\r\n"), 401);
+  EXPECT_EQ(cut.fields[3].size(), 1024u * 1024u - 8u);  // "d", "t", "401" and their separators
+  EXPECT_EQ(cut.fields[4], "");
+
   std::string garbage;
   for (int i = 0; i < 200000; ++i) garbage.push_back(static_cast<char>((i * 7919 + 13) % 256));
   const std::string path = dir.WriteFile("garbage.log", garbage);

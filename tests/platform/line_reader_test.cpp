@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,26 @@ TEST(LineReader, ReadsALineLongerThanTheBuffer) {
   EXPECT_EQ(lines[0], "first");
   EXPECT_EQ(lines[1], longLine);
   EXPECT_EQ(lines[2], "last");
+}
+
+// A line beyond the limit keeps its head; the lines after it are read as ever.
+TEST(LineReader, KeepsTheHeadOfALineBeyondItsLimit) {
+  TempDir temp;
+  const std::string path = temp.WriteFile("long.log", "first\r\n" + std::string(200000, 'a') + "b\r\nlast\n" +
+                                                          std::string(100, 'c'));
+  for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, std::size_t{100}, std::size_t{65536}}) {
+    SCOPED_TRACE(limit);
+    LineReader reader(limit);
+    std::error_code error;
+    ASSERT_TRUE(reader.Open(path, error));
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.Next(line)) lines.push_back(line);
+    const std::vector<std::string> expected = {std::string("first").substr(0, limit), std::string(limit, 'a'),
+                                               std::string("last").substr(0, limit),
+                                               std::string(std::min<std::size_t>(limit, 100), 'c')};
+    EXPECT_EQ(lines, expected);
+  }
 }
 
 TEST(LineReader, RefusesDirectoriesFifosAndMissingFilesWithoutBlocking) {
