@@ -77,6 +77,10 @@ void HostActions::ExecuteAction(const std::shared_ptr<ovpi::icPlugin>& sender, s
 
 void HostActions::WriteTrace(std::string_view text, const std::shared_ptr<ovpi::icPlugin>& sender) {
   trace_->Write(PlugInNameOf(sender), text);
+  if (text.starts_with(ovpi::kWarningTracePrefix)) {
+    const std::string_view warning = text.substr(ovpi::kWarningTracePrefix.size());
+    emit warningTraced(QString::fromUtf8(warning.data(), static_cast<qsizetype>(warning.size())));
+  }
 }
 
 HostActions::Answer HostActions::Answered(std::string_view actionName, const ovpi::Parameters& parameters) {

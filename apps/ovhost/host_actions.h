@@ -1,6 +1,7 @@
 // The host's action dispatcher: answers the plug-ins' named actions from the settings, shows
 // their progress (through signals to the window) and writes every action and trace to the
-// trace file, progress texts excepted: of those at most one a second and run is traced.
+// trace file, progress texts excepted: of those at most one a second and run is traced. The
+// warnings among the traces are also handed to the window.
 #pragma once
 
 #include "ovhost/host_settings.h"
@@ -36,6 +37,8 @@ class HostActions : public QObject, public ovpi::IPlugInActions {
   void progressStarted(const QString& text);
   void progressTextChanged(const QString& text);
   void progressCleared();
+  // A plug-in traced a warning for the user (already in the trace).
+  void warningTraced(const QString& warning);
 
  private:
   // The answer, or an explanation for the trace why there is none.

@@ -147,6 +147,10 @@ void MainWindow::ConnectHostSignals() {
     progressText_->hide();
     progressIndicator_->hide();
   });
+  connect(actions_.get(), &HostActions::warningTraced, this, [this](const QString& warning) {
+    problems_.Add(warning);
+    ShowProblems();
+  });
   connect(application_.get(), &HostApplication::plugInControlFailed, this, [this](const QString& name) {
     ShowProblem(tr("The plug-in %1 could not place its control; the trace %2 tells why")
                     .arg(name, QDir::toNativeSeparators(trace_->Path())));

@@ -88,6 +88,12 @@ void CommandLineHost::EndProgressLine() {
 }
 
 void CommandLineHost::WriteTrace(std::string_view text, const std::shared_ptr<ovpi::icPlugin>&) {
+  if (text.starts_with(ovpi::kWarningTracePrefix)) {
+    // A warning is for the user, with or without a trace file.
+    EndProgressLine();
+    std::cerr << "ovrolestat: warning: " << platform::TerminalSafe(text.substr(ovpi::kWarningTracePrefix.size()))
+              << '\n' << std::flush;
+  }
   if (!trace_) return;
   const std::string line = env::FormatTimestamp(platform::OleDate::Now()) + " " + std::string(text) + "\n";
   std::fwrite(line.data(), 1, line.size(), trace_.get());

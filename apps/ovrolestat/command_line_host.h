@@ -1,5 +1,6 @@
 // The command line host: answers the plug-in's actions from its options, draws progress on
-// stderr (one updating line on a terminal, plain lines otherwise) and writes traces to a file.
+// stderr (one updating line on a terminal, plain lines otherwise), writes traces to a file
+// and the warnings among them to stderr too.
 #pragma once
 
 #include "ovpi/interfaces.h"

@@ -1,8 +1,10 @@
 // ovrolestat: the command line host. Runs one evaluation of a dictation tree, writes the XML
 // report with its stylesheet (and HTML on request) and prints the table.
 #include "env/application_only_plugin.h"
+#include "env/failure_causes.h"
 #include "evaluate_command.h"
 #include "options.h"
+#include "platform/text.h"
 
 #include <CLI/CLI.hpp>
 
@@ -34,7 +36,7 @@ int main(int argc, char** argv) {
     app.exit(error);
     return ovr::cli::kExitUsage;
   } catch (const std::exception& error) {
-    std::cerr << "ovrolestat: " << error.what() << "\n";
+    std::cerr << "ovrolestat: " << ovr::platform::TerminalSafe(ovr::env::DescribeFailure(error)) << "\n";
     return ovr::cli::kExitFailed;
   }
 }

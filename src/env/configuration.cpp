@@ -52,9 +52,7 @@ bool WriteINIInteger(std::string_view section, std::string_view key, std::int16_
 std::string ReadINIValue(std::string_view section, std::string_view key, std::string_view defaultValue,
                          std::string_view file) {
   const std::string path = platform::ProfilePath(file);
-  if (!FileExists(path)) return std::string(defaultValue);
-  std::error_code error;
-  const auto bytes = platform::ReadWholeFile(path, error);
+  const auto bytes = ReadExistingFile(path);
   if (!bytes) return std::string(defaultValue);
   const std::string text = platform::SystemCodePage().Decode(*bytes);
 

@@ -3,6 +3,7 @@
 
 #include "env/diagnostics.h"
 #include "env/directories.h"
+#include "env/warnings.h"
 #include "platform/code_page.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
@@ -171,11 +172,17 @@ bool CreateDirectory(std::string_view path) {
   return true;
 }
 
+std::optional<std::string> ReadExistingFile(std::string_view path) {
+  if (!FileExists(path)) return std::nullopt;
+  std::error_code error;
+  auto bytes = platform::ReadWholeFile(path, error);
+  if (!bytes) WarnUnreadableFile(path, error);
+  return bytes;
+}
+
 bool ReadTextFile(std::string_view path, std::string& text) {
   text.clear();
-  if (!FileExists(path)) return false;
-  std::error_code error;
-  const auto bytes = platform::ReadWholeFile(path, error);
+  const auto bytes = ReadExistingFile(path);
   if (!bytes) return false;
   text = std::string(platform::TrimBlanks(platform::SystemCodePage().Decode(*bytes)));
   return true;

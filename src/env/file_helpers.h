@@ -2,6 +2,7 @@
 // creation with logging, and whole text files in the code page.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,8 +28,12 @@ bool EnsureDirectory(std::string_view path);
 // exists; false (after logging or showing why) when it cannot.
 bool CreateDirectory(std::string_view path);
 
+// The bytes of a file that is there. No value when it is missing, or when it cannot be read,
+// which is also given as a warning: the caller goes on without it.
+std::optional<std::string> ReadExistingFile(std::string_view path);
+
 // The whole file decoded from the code page, blanks trimmed at both ends. False (text empty)
-// when the file is missing or cannot be read.
+// when the file is missing or cannot be read (a warning then).
 bool ReadTextFile(std::string_view path, std::string& text);
 
 }  // namespace ovr::env

@@ -15,12 +15,14 @@
 //     reference, language ids,
 //     workflow file, circulation,
 //     caption)
+//   warnings given this run       env::Warn                   env::ForgetWarnings
 //   settings store mode           env::ReadBoolSetting        env::ForgetSettingsStoreMode
 #pragma once
 
 #include "env/configuration.h"
 #include "env/language.h"
 #include "env/startup_values.h"
+#include "env/warnings.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/message_box.h"

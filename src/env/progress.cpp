@@ -3,6 +3,7 @@
 
 #include "env/host_actions.h"
 #include "env/startup_values.h"
+#include "env/warnings.h"
 #include "ovpi/action_names.h"
 
 #include <string>
@@ -10,6 +11,8 @@
 namespace ovr::env {
 
 void ProgressInit(std::int32_t first, std::int32_t second, std::int32_t third, std::string_view text) {
+  // A run starts: what it meets is worth a warning again.
+  ForgetWarnings();
   ExecuteHostAction(Startup().plugIn, ovpi::kProgressInit, {first, second, third, std::string(text)});
 }
 

@@ -9,7 +9,8 @@
 
 namespace ovr::env {
 
-// "PI_ProgressInit" with the three numbers in argument order, then the text.
+// "PI_ProgressInit" with the three numbers in argument order, then the text. A run starts
+// with it, so warnings given before may be given again.
 void ProgressInit(std::int32_t first, std::int32_t second, std::int32_t third, std::string_view text);
 // "PI_ProgressText" with the text.
 void ProgressText(std::string_view text);

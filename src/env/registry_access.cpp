@@ -2,6 +2,8 @@
 #include "env/registry_access.h"
 
 #include "env/diagnostics.h"
+#include "env/warnings.h"
+#include "platform/places.h"
 #include "platform/code_page.h"
 #include "platform/text.h"
 
@@ -23,7 +25,11 @@ ReadResult ReadValueText(platform::RegistryHive hive, std::string_view keyPath,
   std::error_code openError;
   const auto key = platform::OpenRegistryKey(hive, keyPath, openError);
   if (!key) {
-    if (openError) result.error = {openError.value(), openError.message()};
+    if (openError) {
+      result.error = {openError.value(), openError.message()};
+      // The registry file is there but cannot be read or parsed: every value takes its default.
+      WarnUnreadableFile(platform::CurrentPlaces().registryFile, openError);
+    }
     return result;
   }
   const platform::RegistryQuery query = key->QueryValue(valueName, kValueBufferSize);

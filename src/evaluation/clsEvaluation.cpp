@@ -1,7 +1,9 @@
 // One evaluation run.
 #include "evaluation/clsEvaluation.h"
 
+#include "env/failure_causes.h"
 #include "env/file_helpers.h"
+#include "env/language.h"
 #include "evaluation/clsPersons.h"
 #include "evaluation/person_lists.h"
 #include "evaluation/xml_report.h"
@@ -13,7 +15,21 @@
 #include "platform/replacement_set.h"
 #include "env/progress.h"
 
+#include <new>
+
 namespace ovr::evaluation {
+namespace {
+
+constexpr std::int32_t kTextEvaluationFailed = 19007;
+constexpr std::int32_t kTextCannotBeWritten = 19008;
+constexpr std::int32_t kTextNoDirectory = 19009;
+
+// "PATH cannot be written: CAUSE", in the user's language.
+std::string CannotBeWritten(const std::string& path, const std::error_code& error) {
+  return env::GetText(kTextCannotBeWritten, {path, env::DescribeCause(error)});
+}
+
+}  // namespace
 
 std::int32_t clsEvaluation::GetOVTypistList(std::string_view directory, std::vector<std::string>& names) const {
   return evaluation::GetOVTypistList(directory, names);
@@ -31,7 +47,7 @@ bool clsEvaluation::DoEvaluation(std::int32_t eEvaluationType, const OleDate& vF
   failureReason_.clear();
   const std::string directory = env::AddBackslash(logs::GetFilePath(sXMLOutputFile));
   if (!env::DirExists(directory)) {
-    failureReason_ = "the directory " + directory + " does not exist";
+    failureReason_ = env::GetText(kTextNoDirectory, {directory});
     return false;
   }
   const std::string xmlFile = directory + logs::GetFileName(sXMLOutputFile, true);
@@ -45,20 +61,39 @@ bool clsEvaluation::DoEvaluation(std::int32_t eEvaluationType, const OleDate& vF
   const std::string stylesheet = GetXSLText(eEvaluationType);
   if (stylesheet.empty() ||
       !files.Stage(directory + stylesheetName, platform::SystemCodePage().Encode(stylesheet), error)) {
-    if (error) failureReason_ = "cannot write the stylesheet " + directory + stylesheetName + ": " + error.message();
+    if (error) failureReason_ = CannotBeWritten(directory + stylesheetName, error);
     return false;
   }
   // Known before the search, so the user does not wait for a run that cannot end well.
   if (env::DirExists(xmlFile)) {
-    throw ReportWriteError("cannot write the report " + xmlFile + ": " +
-                           std::make_error_code(std::errc::is_a_directory).message());
+    throw ReportWriteError(env::GetText(
+        kTextEvaluationFailed, {CannotBeWritten(xmlFile, std::make_error_code(std::errc::is_a_directory))}));
   }
 
+  std::int32_t processed = 0;
+  std::string xml;
+  try {
+    xml = ReportText(eEvaluationType, vFromDate, vToDate, sLogRootPath, stylesheetName, processed);
+    env::ProgressText("Write XML-File...");
+    if (files.Stage(xmlFile, platform::SystemCodePage().Encode(xml), error) && files.Commit(error)) {
+      return processed > 0;
+    }
+  } catch (const std::bad_alloc&) {
+    // The records and the text go first, so that there is memory to say why.
+    std::string().swap(xml);
+    logFiles_.RemoveAll();
+    throw ReportWriteError(env::GetText(kTextEvaluationFailed, {env::DescribeCause(std::make_error_code(std::errc::not_enough_memory))}));
+  }
+  throw ReportWriteError(env::GetText(kTextEvaluationFailed, {CannotBeWritten(xmlFile, error)}));
+}
+
+std::string clsEvaluation::ReportText(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
+                                      std::string_view sLogRootPath, const std::string& stylesheetName,
+                                      std::int32_t& processed) {
   clsPersons persons;
   std::string xml;
   AddDocumentHead(xml, stylesheetName, title_, subTitle_);
 
-  std::int32_t processed = 0;
   if (GetLogFiles(eEvaluationType, vFromDate, vToDate, sLogRootPath)) {
     env::ProgressText("Create Output Data...");
     const std::int32_t count = logFiles_.Count();
@@ -77,12 +112,7 @@ bool clsEvaluation::DoEvaluation(std::int32_t eEvaluationType, const OleDate& vF
   for (std::int32_t i = 1; i <= persons.Count(); ++i) xml += GetDataRow(*persons.Item(i), i);
   AddSumRow(xml, persons, eEvaluationType);
   AddDocumentFoot(xml);
-
-  env::ProgressText("Write XML-File...");
-  if (!files.Stage(xmlFile, platform::SystemCodePage().Encode(xml), error) || !files.Commit(error)) {
-    throw ReportWriteError("cannot write the report " + xmlFile + ": " + error.message());
-  }
-  return processed > 0;
+  return xml;
 }
 
 void clsEvaluation::AddRestPersons(std::int32_t eEvaluationType, clsPersons& persons) const {

@@ -16,7 +16,8 @@ namespace ovr::evaluation {
 
 class clsPersons;
 
-// The XML report could not be written; the report that was there before is unchanged.
+// The XML report could not be written; the report that was there before is unchanged. The
+// message is a whole sentence in the user's language, saying why where that is known.
 class ReportWriteError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -43,7 +44,7 @@ class clsEvaluation {
   // at least one log record was counted; the report is written without records too. False
   // without writing when the output directory does not exist or the stylesheet cannot be
   // written. Throws ReportWriteError when the report cannot be written (a directory in its
-  // place is found before the search). The stylesheet and the report replace the old ones
+  // place is found before the search) or memory runs out on the way. The stylesheet and the report replace the old ones
   // together once both are complete: a failed run changes neither.
   bool DoEvaluation(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
                     std::string_view sLogRootPath, std::string_view sXMLOutputFile);
@@ -64,14 +65,18 @@ class clsEvaluation {
   std::int32_t Criteria_State() const { return criteriaState_; }
   void setCriteria_State(std::int32_t value) { criteriaState_ = value; }
 
-  // Why the last DoEvaluation returned false, naming the file and the cause; empty when it
-  // did not or the cause is unknown.
+  // Why the last DoEvaluation returned false, naming the file and the cause in the user's
+  // language; empty when it did not or the cause is unknown.
   const std::string& FailureReason() const { return failureReason_; }
 
   const std::string& NetDictationPath() const { return netDictationPath_; }
   void setNetDictationPath(std::string_view value) { netDictationPath_ = value; }
 
  private:
+  // The XML report's text: the records of the period counted under their persons, the listed
+  // persons added, sorted; `processed` counts the records on the way.
+  std::string ReportText(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
+                         std::string_view sLogRootPath, const std::string& stylesheetName, std::int32_t& processed);
   // Registers every listed person that has no dictation in the period.
   void AddRestPersons(std::int32_t eEvaluationType, clsPersons& persons) const;
 

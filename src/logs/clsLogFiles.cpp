@@ -7,6 +7,7 @@
 #include "platform/message_loop.h"
 #include "platform/text.h"
 #include "env/progress.h"
+#include "env/warnings.h"
 
 #include <cstdio>
 #include <exception>
@@ -89,7 +90,11 @@ std::int32_t FindFiles(std::string_view directory, std::string_view pattern,
   if (!env::DirExists(folder)) return 0;
   std::error_code error;
   const auto entries = platform::ListDirectory(folder, pattern, error);
-  if (!entries) return 0;
+  if (!entries) {
+    // A directory that is there but cannot be read is passed over, and the user told so.
+    env::WarnUnreadableDirectory(folder, error);
+    return 0;
+  }
   std::int32_t count = 0;
   for (const auto& entry : *entries) {
     platform::yield();

@@ -55,7 +55,8 @@ class clsLogFiles {
 
 // Appends the files of `directory` matching `pattern` (not directories, not FIFOs, sockets
 // or devices) to the list, sorted by upper-cased name, with the directory in front when asked.
-// Returns the number added; 0 for a missing directory or a listing that cannot start.
+// Returns the number added; 0 for a missing directory or a listing that cannot start, which
+// is also given as a warning.
 std::int32_t FindFiles(std::string_view directory, std::string_view pattern,
                        std::vector<std::string>& fileList, bool withFullPath);
 

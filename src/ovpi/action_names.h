@@ -17,6 +17,10 @@ inline constexpr std::string_view kProgressClear = "PI_ProgressClear";
 inline constexpr std::string_view kProgressValue = "PI_ProgressValue";
 inline constexpr std::string_view kProgressTextAlignment = "PI_ProgressTextAlignment";
 
+// The start of a trace line that carries a warning for the user: a host may show the rest of
+// the line besides tracing it.
+inline constexpr std::string_view kWarningTracePrefix = "WARNING: ";
+
 inline constexpr std::int32_t kDirectoryDictationTree = 204;
 inline constexpr std::int32_t kDirectoryOutput = 32;
 

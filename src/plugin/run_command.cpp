@@ -2,6 +2,7 @@
 #include "plugin/run_command.h"
 
 #include "env/diagnostics.h"
+#include "env/failure_causes.h"
 #include "env/file_helpers.h"
 #include "env/language.h"
 #include "env/progress.h"
@@ -69,10 +70,10 @@ std::optional<std::string> NameRefusal(const std::string& name, const std::strin
 std::optional<std::string> WhyUnreadable(const std::string& directory) {
   std::error_code error;
   if (!platform::GetFileAttributes(directory, error)) {
-    if (error == std::errc::permission_denied) return error.message();
+    if (error == std::errc::permission_denied) return env::DescribeCause(error);
     return std::nullopt;
   }
-  if (!platform::ListDirectory(directory, "*", error)) return error.message();
+  if (!platform::ListDirectory(directory, "*", error)) return env::DescribeCause(error);
   return std::nullopt;
 }
 

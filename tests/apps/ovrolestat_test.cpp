@@ -2,6 +2,7 @@
 // it writes, and what it refuses.
 #include "logs/log_fixtures.h"
 #include "support/file_fixtures.h"
+#include "support/scoped_settings.h"
 #include "support/temp_dir.h"
 #include "tree_generator.h"
 
@@ -424,8 +425,8 @@ TEST_F(Ovrolestat, SaysTheEvaluationFailedWhenTheStylesheetCannotBeWritten) {
   const Result result = RunProgram(dir, {"evaluate", "--tree", dir / "tree", "--out", dir / "out", "--regional", "de-DE",
                                          "--lang", "9", "--from", "2026-11-01", "--to", "2026-11-03", "--by", "author", "--yes"});
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_NE(result.err.find("Evaluation by Author/Typist: The evaluation failed (cannot write the stylesheet " +
-                            Out("EvalSB_20261101_20261103.xsl") + ": Is a directory). No report was written.\n"),
+  EXPECT_NE(result.err.find("Evaluation by Author/Typist: The evaluation failed (" + Out("EvalSB_20261101_20261103.xsl") +
+                            " cannot be written: a directory has this name). No report was written.\n"),
             std::string::npos)
       << result.err;
   EXPECT_EQ(result.out, "");
@@ -446,6 +447,20 @@ TEST_F(Ovrolestat, RefusesAReportNameItsLinkCannotCarry) {
       ADD_FAILURE() << name << " left " << entry.path();
     }
   }
+}
+
+// What the run could not read and went on without is said on the standard error stream, even
+// with --quiet; the report is written all the same.
+TEST_F(Ovrolestat, WarnsOfARegistryFileItCannotParseAndGoesOn) {
+  const std::string registry = dir.WriteFile("broken.reg", "these are not settings\r\n");
+  ovr::testing::ScopedEnvironment environment("OVROLESTAT_REGISTRY", registry.c_str());
+  const Result result = RunProgram(dir, {"evaluate", "--tree", dir / "tree", "--out", dir / "out", "--lang", "9",
+                                         "--from", "2026-11-01", "--to", "2026-11-03", "--by", "author", "--quiet"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "ovrolestat: warning: The file " + registry +
+                            " cannot be read (the file is not in the expected format); the evaluation goes on "
+                            "without it.\n");
+  EXPECT_TRUE(ovr::testing::PathExists(Out("EvalSB_20261101_20261103.xml")));
 }
 
 // A trace FIFO that nobody reads fails at once; the standard error stream takes the trace.

@@ -67,7 +67,9 @@ class IsolatedUserData {
 
  private:
   static platform::Places MakePlaces(const testing::TempDir& dir) {
+    // The language texts stay where they were, so that messages read as the user sees them.
     platform::Places places;
+    places.languageDirectory = platform::LanguageDirectories().front();
     places.windowsDirectory = dir / "windows";
     places.registryFile = dir / "registry.reg";
     places.programDirectory = dir / "program";

@@ -223,7 +223,8 @@ TEST_F(Language, LibraryCutsALongTextAtACharacterBoundary) {
 
 // The shipped files carry every text the program uses, in German and in English.
 TEST(LanguageFiles, CarryEveryIdInBothLanguages) {
-  std::set<std::int32_t> own = {1, 22, 1000, 1070, 1074, 1075, 19001, 19002, 19003, 19004, 19005, 19006, 19007};
+  std::set<std::int32_t> own = {1, 22, 1000, 1070, 1074, 1075};
+  for (std::int32_t id = 19001; id <= 19019; ++id) own.insert(id);
   for (std::int32_t id = 1001; id <= 1013; ++id) own.insert(id);
   for (std::int32_t id = 1030; id <= 1032; ++id) own.insert(id);
   for (std::int32_t id = 1050; id <= 1061; ++id) own.insert(id);

@@ -3,7 +3,10 @@
 #include "env/registry_access.h"
 
 #include "env/isolated_user_data.h"
+#include "env/language.h"
+#include "env/warnings.h"
 #include "support/recording_message_box.h"
+#include "support/test_host.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -160,18 +163,22 @@ TEST_F(RegistryAccess, BooleanIsTheLeadingNumberNotZero) {
   }
 }
 
+// ... and warned of once, with the cause in the user's language.
 TEST(RegistryAccessFile, UnreadableRegistryFileIsLoggedWithTheErrorOfTheFile) {
   struct Case {
     std::string what;
     std::function<void(const IsolatedUserData&)> prepare;
     std::optional<int> systemError;  // the errno the file gives, where the system reports it
+    std::string cause;               // as the warning says it
   };
   const Case cases[] = {
       {"not an export file",
        [](const IsolatedUserData& user) { user.dir().WriteFile("registry.reg", "[settings]\r\nx=1\r\n"); },
-       std::nullopt},
-      {"a directory", [](const IsolatedUserData& user) { user.dir().MakeDirectories("registry.reg"); }, EISDIR},
+       std::nullopt, "the file is not in the expected format"},
+      {"a directory", [](const IsolatedUserData& user) { user.dir().MakeDirectories("registry.reg"); }, EISDIR,
+       "a directory has this name"},
   };
+  SetLanguage(9, 0);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     IsolatedUserData user;
@@ -183,7 +190,13 @@ TEST(RegistryAccessFile, UnreadableRegistryFileIsLoggedWithTheErrorOfTheFile) {
       EXPECT_EQ(error, std::error_code(*c.systemError, std::generic_category()));
     }
     testing::ScopedRecordingMessageBox box;
+    testing::ScopedTestHost host;
+    ForgetWarnings();
     EXPECT_EQ(RegistryGetValueEx(RegistryHive::CurrentUser, kKey, "String", "dflt"), "dflt");
+    EXPECT_EQ(RegistryGetValue(RegistryHive::CurrentUser, kKey, "String"), "");
+    ASSERT_EQ(host->traces().size(), 1u);
+    EXPECT_EQ(host->traces()[0].text, "WARNING: The file " + user.RegistryFile() + " cannot be read (" + c.cause +
+                                          "); the evaluation goes on without it.");
     EXPECT_EQ(user.LoggedTexts(),
               std::vector<std::string>{"ERROR (" + std::to_string(error.value()) +
                                        "): RegistryGetValueEx - " + error.message()});

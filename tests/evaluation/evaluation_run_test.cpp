@@ -1,6 +1,7 @@
 // The evaluation run over fixture trees: output names, progress, listed persons, whole
 // reports compared with golden files, and a failed write that keeps the old report.
 #include "env/language.h"
+#include "env/progress.h"
 #include "evaluation/clsEvaluation.h"
 #include "evaluation_test_support.h"
 #include "logs/log_fixtures.h"
@@ -8,13 +9,19 @@
 #include "support/scoped_settings.h"
 #include "support/temp_dir.h"
 #include "support/test_host.h"
+#include "support/unprivileged_run.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <new>
 
 namespace ovr::evaluation {
 namespace {
@@ -176,9 +183,17 @@ TEST_F(EvaluationRun, AFailedWriteKeepsTheOldReportWhole) {
   rlimit limited = previous;
   limited.rlim_cur = 16 * 1024;
   ::setrlimit(RLIMIT_FSIZE, &limited);
-  EXPECT_THROW(Run().DoEvaluation(logs::etByAuthor, from, to, LogRoot(), dir / "out/r.xml"), ReportWriteError);
+  std::string message;
+  try {
+    Run().DoEvaluation(logs::etByAuthor, from, to, LogRoot(), dir / "out/r.xml");
+  } catch (const ReportWriteError& error) {
+    message = error.what();
+  }
   ::setrlimit(RLIMIT_FSIZE, &previous);
   std::signal(SIGXFSZ, previousHandler);
+  // The message names the file and the cause, in the user's language.
+  EXPECT_EQ(message, "Die Auswertung ist fehlgeschlagen (" + dir / "out/r.xml" + " kann nicht geschrieben werden: " +
+                         std::strerror(EFBIG) + "). Es wurde kein Bericht geschrieben.");
   EXPECT_EQ(ovr::testing::ReadFile(dir / "out/r.xml"), "the last report");
   // The new stylesheet was complete, but it goes in only with its report.
   EXPECT_EQ(ovr::testing::ReadFile(dir / "out/r.xsl"), "the last stylesheet");
@@ -221,6 +236,70 @@ TEST_F(EvaluationRun, StopsWithoutAReportWhenTheStylesheetCannotBeWritten) {
         << directory;
   }
   EXPECT_TRUE(box->shown().empty());
+}
+
+// Memory that runs out on the way ends the run with a message that says so; nothing of the
+// run is left behind and the last report stays.
+TEST_F(EvaluationRun, SaysThatMemoryRanOutAndKeepsTheLastReport) {
+  BuildTree();
+  dir.WriteFile("out/r.xml", "the last report");
+  dir.WriteFile("out/r.xsl", "the last stylesheet");
+  for (const char* step : {"Create Output Data...", "Create Data Rows...", "Write XML-File..."}) {
+    SCOPED_TRACE(step);
+    host->FailOnText("PI_ProgressText", step, [] { throw std::bad_alloc(); });
+    try {
+      Run().DoEvaluation(logs::etByAuthor, from, to, LogRoot(), dir / "out/r.xml");
+      ADD_FAILURE() << "the run ended without an error";
+    } catch (const ReportWriteError& error) {
+      EXPECT_STREQ(error.what(),
+                   "Die Auswertung ist fehlgeschlagen (der Arbeitsspeicher reicht nicht aus). "
+                   "Es wurde kein Bericht geschrieben.");
+    }
+    EXPECT_EQ(ovr::testing::ReadFile(dir / "out/r.xml"), "the last report");
+    EXPECT_EQ(ovr::testing::ReadFile(dir / "out/r.xsl"), "the last stylesheet");
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "out")) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"r.xml", "r.xsl"}));
+  }
+}
+
+// A day directory or person list that is there but cannot be read is passed over with one
+// warning each, and the run counts everything else.
+TEST_F(EvaluationRun, GoesOnPastWhatCannotBeReadWithOneWarningEach) {
+  BuildTree();
+  dir.MakeDirectories("out");
+  const std::string ovmcf = dir.WriteFile("tree/workflow.ovmcf", "[CENTPARAM]\r\nTypistList=@@Carla@@\r\n");
+  std::filesystem::remove(dir / "tree/_OVData/ovTypistList.ov");  // typists come from the workflow file
+  env::Startup().networkOVMCFFile = ovmcf;
+  for (const char* locked : {"tree/_Log/2026/05/10", "tree/_OVData/ovAuthorList.ov", "tree/workflow.ovmcf"}) {
+    ASSERT_EQ(::chmod((dir / locked).c_str(), 0), 0) << locked;
+  }
+  const auto run = ovr::testing::RunWithoutPrivileges(dir.path(), [&] {
+    std::string seen;
+    for (const std::int32_t type : {logs::etByAuthor, logs::etByTypist}) {
+      host->clear();
+      env::ProgressInit(0, 1, 0, "Initialize...");  // as the run command starts every run
+      const bool counted = Run().DoEvaluation(type, from, to, LogRoot(), dir / "out/r.xml");
+      seen += std::string(counted ? "counted" : "nothing counted") + "\n";
+      for (const auto& trace : host->traces()) seen += trace.text + "\n";
+      seen += ovr::testing::ReadFile(dir / "out/r.xml").find("BECKER") == std::string::npos ? "" : "Becker counted\n";
+    }
+    return seen;
+  });
+  for (const char* locked : {"tree/_Log/2026/05/10", "tree/_OVData/ovAuthorList.ov", "tree/workflow.ovmcf"}) {
+    ::chmod((dir / locked).c_str(), 0755);
+  }
+  if (!run.seen) GTEST_SKIP() << run.whyNot;
+  const std::string day = "WARNING: Das Verzeichnis " + dir / "tree/_Log/2026/05/10/" +
+                          " kann nicht gelesen werden (der Zugriff wird verweigert); seine Protokolldateien werden "
+                          "nicht gezählt.\n";
+  auto file = [&](const std::string& path) {
+    return "WARNING: Die Datei " + path +
+           " kann nicht gelesen werden (der Zugriff wird verweigert); die Auswertung läuft ohne sie weiter.\n";
+  };
+  EXPECT_EQ(*run.seen, "counted\n" + day + file(dir / "tree/_OVData/ovAuthorList.ov") + "counted\n" + day +
+                           file(ovmcf));
 }
 
 TEST_F(EvaluationRun, FailsToTheCallerWithoutAHost) {

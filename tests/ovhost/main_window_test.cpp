@@ -263,6 +263,27 @@ INSTANTIATE_TEST_SUITE_P(
                       NotTextCase{"Binary", LiteralBytes("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x01\xFF\xD8\xFF\xE0\n")}),
     [](const auto& info) { return std::string(info.param.title); });
 
+// A warning a plug-in traces goes into the trace once and shows in the status bar; other
+// traces only go into the trace.
+TEST_F(OvhostWindow, ShowsTheWarningsAPlugInTraces) {
+  OpenWindow();
+  window_->show();
+  const auto actions = window_->Application()->PlugInActions();
+  actions->WriteTrace("an ordinary line", nullptr);
+  EXPECT_EQ(StatusMessage(), QString());
+  actions->WriteTrace("WARNING: The directory /tree/_Log/2026/05/10/ cannot be read (access is denied); "
+                      "its log files are not counted.",
+                      nullptr);
+  EXPECT_EQ(StatusMessage(), QStringLiteral("The directory /tree/_Log/2026/05/10/ cannot be read (access is denied); "
+                                            "its log files are not counted."));
+  const std::string trace = TraceText();
+  EXPECT_THAT(trace, HasSubstr("an ordinary line"));
+  const std::string warning = "WARNING: The directory /tree/_Log/2026/05/10/";
+  ASSERT_NE(trace.find(warning), std::string::npos) << trace;
+  EXPECT_EQ(trace.find(warning, trace.find(warning) + 1), std::string::npos) << trace;
+  EXPECT_EQ(trace.find("cannot be read", trace.find("cannot be read") + 1), std::string::npos) << trace;
+}
+
 TEST_F(OvhostWindow, ShowsProgressBetweenInitAndClear) {
   OpenWindow();
   window_->show();

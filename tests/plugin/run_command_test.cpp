@@ -222,7 +222,7 @@ TEST_F(RunCommand, SaysWhenTheLogDirectoryCannotBeRead) {
     ::chmod((dir / locked).c_str(), 0755);
     if (!run.seen) GTEST_SKIP() << run.whyNot;
     EXPECT_EQ(*run.seen, std::to_string(static_cast<int>(RunOutcome::LogRootMissing)) + " The directory " +
-                             (dir / "tree/_Log/") + " cannot be read: Permission denied.");
+                             (dir / "tree/_Log/") + " cannot be read: access is denied.");
   }
 }
 
@@ -245,8 +245,8 @@ TEST_F(RunCommand, NeverShowsAnOldReportAsTheNewOne) {
   EXPECT_EQ(view.calls.back(), "copy off");
   for (const auto& call : view.calls) EXPECT_EQ(call.rfind("show", 0), std::string::npos) << call;
   ASSERT_EQ(box->shown().size(), 1u);
-  EXPECT_EQ(box->shown()[0].text, "The evaluation failed (cannot write the stylesheet " + dir /
-                                      "out/EvalSB_20261101_20261103.xsl: Is a directory). No report was written.");
+  EXPECT_EQ(box->shown()[0].text, "The evaluation failed (" + dir / "out/EvalSB_20261101_20261103.xsl" +
+                                      " cannot be written: a directory has this name). No report was written.");
   EXPECT_EQ(box->shown()[0].style, mb::kIconInformation);
   EXPECT_EQ(testing::ReadFile(result.reportPath), "the last report");
   EXPECT_EQ(Count(ovpi::kProgressClear), 1u);

@@ -12,6 +12,10 @@ void TestHost::ExecuteAction(const std::shared_ptr<ovpi::icPlugin>& sender, std:
                              ovpi::Parameters& parameters, std::string& result) {
   actions_.push_back({sender.get(), std::string(actionName), parameters});
   if (!failing_.empty() && actionName == failing_) throw std::runtime_error("the host failed on " + failing_);
+  if (failingText_.raise && actionName == failingText_.actionName &&
+      parameters == ovpi::Parameters{failingText_.text}) {
+    failingText_.raise();
+  }
   if (actionName == ovpi::kGetDirectory && parameters.size() == 1 &&
       std::holds_alternative<std::int32_t>(parameters[0])) {
     const auto found = directories_.find(std::get<std::int32_t>(parameters[0]));

@@ -5,6 +5,7 @@
 #include "ovpi/interfaces.h"
 #include "env/application_only_plugin.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,6 +33,11 @@ class TestHost : public ovpi::cApplication,
   void AnswerDirectory(std::int32_t code, std::string path) { directories_[code] = std::move(path); }
   // The action fails with an exception, as a broken host would (after it was recorded).
   void FailOn(std::string actionName) { failing_ = std::move(actionName); }
+  // The action fails with `raise`'s exception when its only parameter is `text`: the way to
+  // make a run fail at one chosen step.
+  void FailOnText(std::string actionName, std::string text, std::function<void()> raise) {
+    failingText_ = {std::move(actionName), std::move(text), std::move(raise)};
+  }
 
   const std::vector<Action>& actions() const { return actions_; }
   const std::vector<Trace>& traces() const { return traces_; }
@@ -53,6 +59,11 @@ class TestHost : public ovpi::cApplication,
 
  private:
   std::string failing_;
+  struct FailingText {
+    std::string actionName;
+    std::string text;
+    std::function<void()> raise;
+  } failingText_;
   std::map<std::string, std::string> answers_;
   std::map<std::int32_t, std::string> directories_;
   std::vector<Action> actions_;

@@ -4,6 +4,7 @@
 
 #include "env/configuration.h"
 #include "env/diagnostics.h"
+#include "env/failure_causes.h"
 #include "env/host_actions.h"
 #include "env/language.h"
 #include "env/startup_values.h"
@@ -206,7 +207,7 @@ void ctrlOVRoleStat::Guarded(std::string_view handlerName, const std::function<v
     } catch (const std::exception&) {
       // Without a host to trace to, the message box below still tells the user.
     }
-    env::ShowMessage(error.what(), platform::message_box::kIconExclamation, {}, MessageOwner());
+    env::ShowMessage(env::DescribeFailure(error), platform::message_box::kIconExclamation, {}, MessageOwner());
   }
 }
 

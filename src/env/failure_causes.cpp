@@ -1,0 +1,42 @@
+// The causes of failures in the user's language.
+#include "env/failure_causes.h"
+
+#include "env/language.h"
+#include "platform/registry.h"
+
+#include <cerrno>
+#include <new>
+
+namespace ovr::env {
+namespace {
+
+constexpr std::int32_t kTextNotEnoughMemory = 19010;
+constexpr std::int32_t kTextDiskFull = 19011;
+constexpr std::int32_t kTextAccessDenied = 19012;
+constexpr std::int32_t kTextNameTooLong = 19013;
+constexpr std::int32_t kTextIsADirectory = 19014;
+constexpr std::int32_t kTextReadOnly = 19015;
+constexpr std::int32_t kTextNotRegistryExport = 19016;
+constexpr std::int32_t kTextActionOutOfMemory = 19017;
+
+}  // namespace
+
+std::string DescribeCause(const std::error_code& error) {
+  if (error.category() == platform::RegistryFileCategory()) return GetText(kTextNotRegistryExport);
+  if (error == std::errc::no_space_on_device || error == std::error_condition(EDQUOT, std::generic_category())) return GetText(kTextDiskFull);
+  if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
+    return GetText(kTextAccessDenied);
+  }
+  if (error == std::errc::filename_too_long) return GetText(kTextNameTooLong);
+  if (error == std::errc::is_a_directory) return GetText(kTextIsADirectory);
+  if (error == std::errc::read_only_file_system) return GetText(kTextReadOnly);
+  if (error == std::errc::not_enough_memory) return GetText(kTextNotEnoughMemory);
+  return error.message();
+}
+
+std::string DescribeFailure(const std::exception& error) {
+  if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) return GetText(kTextActionOutOfMemory);
+  return error.what();
+}
+
+}  // namespace ovr::env
