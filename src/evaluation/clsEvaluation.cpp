@@ -71,29 +71,38 @@ bool clsEvaluation::DoEvaluation(std::int32_t eEvaluationType, const OleDate& vF
   }
 
   std::int32_t processed = 0;
-  std::string xml;
   try {
-    xml = ReportText(eEvaluationType, vFromDate, vToDate, sLogRootPath, stylesheetName, processed);
-    env::ProgressText("Write XML-File...");
-    if (files.Stage(xmlFile, platform::SystemCodePage().Encode(xml), error) && files.Commit(error)) {
-      return processed > 0;
-    }
+    clsPersons persons;
+    CollectPersons(eEvaluationType, vFromDate, vToDate, sLogRootPath, persons, processed);
+    env::ProgressText("Create Data Rows...");
+    // The report goes to its file row by row: a run over many persons never holds it whole.
+    const platform::CodePage& codePage = platform::SystemCodePage();
+    const bool staged = files.Stage(
+        xmlFile,
+        [&](platform::TemporaryFile& file) {
+          std::string text;
+          AddDocumentHead(text, stylesheetName, title_, subTitle_);
+          file.Append(codePage.Encode(text));
+          for (std::int32_t i = 1; i <= persons.Count(); ++i) file.Append(codePage.Encode(GetDataRow(*persons.Item(i), i)));
+          text.clear();
+          AddSumRow(text, persons, eEvaluationType);
+          AddDocumentFoot(text);
+          file.Append(codePage.Encode(text));
+          env::ProgressText("Write XML-File...");
+        },
+        error);
+    if (staged && files.Commit(error)) return processed > 0;
   } catch (const std::bad_alloc&) {
-    // The records and the text go first, so that there is memory to say why.
-    std::string().swap(xml);
+    // The records go first, so that there is memory to say why.
     logFiles_.RemoveAll();
-    throw ReportWriteError(env::GetText(kTextEvaluationFailed, {env::DescribeCause(std::make_error_code(std::errc::not_enough_memory))}));
+    throw ReportWriteError(
+        env::GetText(kTextEvaluationFailed, {env::DescribeCause(std::make_error_code(std::errc::not_enough_memory))}));
   }
   throw ReportWriteError(env::GetText(kTextEvaluationFailed, {CannotBeWritten(xmlFile, error)}));
 }
 
-std::string clsEvaluation::ReportText(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
-                                      std::string_view sLogRootPath, const std::string& stylesheetName,
-                                      std::int32_t& processed) {
-  clsPersons persons;
-  std::string xml;
-  AddDocumentHead(xml, stylesheetName, title_, subTitle_);
-
+void clsEvaluation::CollectPersons(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
+                                   std::string_view sLogRootPath, clsPersons& persons, std::int32_t& processed) {
   if (GetLogFiles(eEvaluationType, vFromDate, vToDate, sLogRootPath)) {
     env::ProgressText("Create Output Data...");
     const std::int32_t count = logFiles_.Count();
@@ -103,16 +112,10 @@ std::string clsEvaluation::ReportText(std::int32_t eEvaluationType, const OleDat
       persons.Add(eEvaluationType, *logFiles_.Item(i), false);
     }
   }
-
   env::ProgressText("Add rest...");
   AddRestPersons(eEvaluationType, persons);
   env::ProgressText("Sorting...");
   persons.Sort();
-  env::ProgressText("Create Data Rows...");
-  for (std::int32_t i = 1; i <= persons.Count(); ++i) xml += GetDataRow(*persons.Item(i), i);
-  AddSumRow(xml, persons, eEvaluationType);
-  AddDocumentFoot(xml);
-  return xml;
 }
 
 void clsEvaluation::AddRestPersons(std::int32_t eEvaluationType, clsPersons& persons) const {

@@ -73,10 +73,10 @@ class clsEvaluation {
   void setNetDictationPath(std::string_view value) { netDictationPath_ = value; }
 
  private:
-  // The XML report's text: the records of the period counted under their persons, the listed
-  // persons added, sorted; `processed` counts the records on the way.
-  std::string ReportText(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
-                         std::string_view sLogRootPath, const std::string& stylesheetName, std::int32_t& processed);
+  // Files the records of the period under their persons, adds the listed persons and sorts
+  // them; `processed` counts the records on the way.
+  void CollectPersons(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
+                      std::string_view sLogRootPath, clsPersons& persons, std::int32_t& processed);
   // Registers every listed person that has no dictation in the period.
   void AddRestPersons(std::int32_t eEvaluationType, clsPersons& persons) const;
 

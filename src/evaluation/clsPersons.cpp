@@ -4,11 +4,11 @@
 #include "env/diagnostics.h"
 #include "platform/text.h"
 
-#include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 #include <exception>
+#include <algorithm>
 #include <stdexcept>
-#include <unordered_map>
 
 namespace ovr::evaluation {
 namespace {
@@ -45,43 +45,35 @@ Priority Classify(std::string_view priority) {
   return Priority::None;
 }
 
-// Keys compared code unit by code unit after upper-casing, as UTF-16 text compares.
-using SortKey = std::u16string;
-
-SortKey SortKeyOf(const std::string& key) {
-  const icu::UnicodeString text = icu::UnicodeString::fromUTF8(platform::ToUpper(key));
-  return SortKey(reinterpret_cast<const char16_t*>(text.getBuffer()), static_cast<std::size_t>(text.length()));
+// The weight of a code point in UTF-16 code unit order: code points above the basic plane
+// (surrogate pairs there) sort between U+D7FF and U+E000. A byte that is not UTF-8 weighs as
+// U+FFFD, as it does once the key is converted.
+std::uint32_t Utf16Weight(std::int32_t codePoint) {
+  if (codePoint < 0) codePoint = 0xFFFD;
+  const auto c = static_cast<std::uint32_t>(codePoint);
+  if (c < 0xD800) return c;
+  if (c >= 0x10000) return 0xD800 + (c - 0x10000);
+  return c + 0x100000;
 }
 
-// Quicksort with a random pivot, moving a hole through the range while partitioning.
-void QuickSort(std::vector<std::pair<SortKey, std::string>>& keys, std::ptrdiff_t lo, std::ptrdiff_t hi,
-               std::mt19937& random) {
-  if (lo >= hi) return;
-  const std::ptrdiff_t first = lo;
-  const std::ptrdiff_t last = hi;
-  std::uniform_int_distribution<std::ptrdiff_t> pick(0, hi - lo);
-  const std::ptrdiff_t pivot = lo + pick(random);
-  auto value = std::move(keys[static_cast<std::size_t>(pivot)]);
-  keys[static_cast<std::size_t>(pivot)] = std::move(keys[static_cast<std::size_t>(lo)]);
-  auto at = [&](std::ptrdiff_t i) -> std::pair<SortKey, std::string>& { return keys[static_cast<std::size_t>(i)]; };
-  for (;;) {
-    while (hi > lo && at(hi).first >= value.first) --hi;
-    if (hi <= lo) {
-      at(lo) = std::move(value);
-      break;
-    }
-    at(lo) = std::move(at(hi));
-    ++lo;
-    while (lo < hi && at(lo).first < value.first) ++lo;
-    if (lo >= hi) {
-      lo = hi;
-      at(hi) = std::move(value);
-      break;
-    }
-    at(hi) = std::move(at(lo));
+// True when key `a` sorts before `b`: upper-cased keys compared code unit by code unit as
+// UTF-16 text compares; keys that compare equal so (bytes that are not UTF-8) by their bytes.
+bool SortsBefore(const std::string& a, const std::string& b) {
+  std::int32_t i = 0;
+  std::int32_t j = 0;
+  const auto aLength = static_cast<std::int32_t>(a.size());
+  const auto bLength = static_cast<std::int32_t>(b.size());
+  while (i < aLength && j < bLength) {
+    UChar32 ca = 0;
+    UChar32 cb = 0;
+    U8_NEXT(a.data(), i, aLength, ca);
+    U8_NEXT(b.data(), j, bLength, cb);
+    const std::uint32_t wa = Utf16Weight(ca);
+    const std::uint32_t wb = Utf16Weight(cb);
+    if (wa != wb) return wa < wb;
   }
-  QuickSort(keys, first, lo - 1, random);
-  QuickSort(keys, lo + 1, last, random);
+  if ((i < aLength) != (j < bLength)) return j < bLength;
+  return a < b;
 }
 
 }  // namespace
@@ -101,18 +93,19 @@ clsPersons::Person clsPersons::Add(std::int32_t eEvaluationType, const logs::cls
     }
     if (bAddEmptyPerson && key == "_") return nullptr;
 
-    Person person = persons_.Item(key);
-    const bool isNew = person == nullptr;
-    if (isNew) person = std::make_shared<clsPerson>();
-    person->setKey(key);
-    person->setDescription(description);
-    if (bAddEmptyPerson) {
-      // Registering counts nothing, also for a person already there.
-      if (isNew) persons_.Add(person, key);
+    if (Person person = byKey_.Find(platform::ToUpper(key))) {
+      person->setDescription(description);
+      if (!bAddEmptyPerson) CountRecord(cLogFile, *person);
       return person;
     }
-    CountRecord(cLogFile, *person);
-    if (isNew) persons_.Add(person, key);
+    clsPerson candidate;
+    candidate.setKey(key);
+    candidate.setDescription(description);
+    // Registering counts nothing; a record that cannot be counted adds no person.
+    if (!bAddEmptyPerson) CountRecord(cLogFile, candidate);
+    Person person = &store_.emplace_back(std::move(candidate));
+    order_.push_back(person);
+    byKey_.Insert(person);
     return person;
   } catch (const std::exception&) {
     env::ShowPlainMessage("ERROR");
@@ -186,39 +179,42 @@ void clsPersons::CountRecord(const logs::clsLogFile& record, clsPerson& person) 
   totalSizeBytes_ += record.DictationFileSizeBytes();
 }
 
-void clsPersons::Remove(const platform::CollectionKey& vKey) {
-  if (const Person person = persons_.Item(vKey)) {
-    countPNormal_ -= person->CountPrioNormal();
-    countPHigh_ -= person->CountPrioHigh();
-    countPDeadline_ -= person->CountPrioDeadLine();
-    countPUrgentMessage_ -= person->CountPrioUrgentMessage();
-    countPBlocked_ -= person->CountPrioBlocked();
-    countFinished_ -= person->CountFinished();
-    countUnFinished_ -= person->CountUnFinished();
-    countWritten_ -= person->CountWritten();
-    countTotal_ = countFinished_ + countUnFinished_;
+clsPersons::Person clsPersons::Item(const platform::CollectionKey& vKey) const {
+  if (const auto* position = std::get_if<std::int32_t>(&vKey)) {
+    if (*position < 1 || *position > Count()) return nullptr;
+    return order_[static_cast<std::size_t>(*position - 1)];
   }
-  persons_.Remove(vKey);
+  return byKey_.Find(platform::ToUpper(std::get<std::string>(vKey)));
+}
+
+void clsPersons::Remove(const platform::CollectionKey& vKey) {
+  const Person person = Item(vKey);
+  if (person == nullptr) return;
+  countPNormal_ -= person->CountPrioNormal();
+  countPHigh_ -= person->CountPrioHigh();
+  countPDeadline_ -= person->CountPrioDeadLine();
+  countPUrgentMessage_ -= person->CountPrioUrgentMessage();
+  countPBlocked_ -= person->CountPrioBlocked();
+  countFinished_ -= person->CountFinished();
+  countUnFinished_ -= person->CountUnFinished();
+  countWritten_ -= person->CountWritten();
+  countTotal_ = countFinished_ + countUnFinished_;
+  order_.erase(std::find(order_.begin(), order_.end(), person));
+  byKey_.Erase(person);
 }
 
 void clsPersons::RemoveAll() {
-  persons_.RemoveAll();
+  order_.clear();
+  byKey_.Clear();
+  store_.clear();
   countTotal_ = countWritten_ = countFinished_ = countUnFinished_ = 0;
   countPNormal_ = countPHigh_ = countPDeadline_ = countPUrgentMessage_ = countPBlocked_ = 0;
 }
 
 void clsPersons::Sort() {
-  if (persons_.Count() < 2) return;
-  std::vector<std::pair<SortKey, std::string>> keys;
-  std::unordered_map<std::string, Person> byKey;
-  for (const auto& person : persons_.Items()) {
-    keys.emplace_back(SortKeyOf(person->Key()), person->Key());
-    byKey.emplace(person->Key(), person);
-  }
-  QuickSort(keys, 0, static_cast<std::ptrdiff_t>(keys.size()) - 1, random_);
-  platform::OrderedCollection<clsPerson> sorted;
-  for (const auto& [sortKey, key] : keys) sorted.Add(byKey.at(key));
-  persons_ = std::move(sorted);
+  if (Count() < 2) return;
+  std::sort(order_.begin(), order_.end(), [](Person a, Person b) { return SortsBefore(a->Key(), b->Key()); });
+  byKey_.Clear();
 }
 
 }  // namespace ovr::evaluation

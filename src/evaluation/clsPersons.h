@@ -4,12 +4,12 @@
 #pragma once
 
 #include "evaluation/clsPerson.h"
+#include "evaluation/person_index.h"
 #include "logs/clsLogFile.h"
 #include "platform/ordered_collection.h"
 
 #include <cstdint>
-#include <memory>
-#include <random>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,17 +21,20 @@ std::string PersonKey(std::string_view name);
 
 class clsPersons {
  public:
-  using Person = std::shared_ptr<clsPerson>;
+  // A person of the collection. It stays where it is, also through Remove and Sort, until
+  // RemoveAll or the end of the collection.
+  using Person = clsPerson*;
 
   // Counts the record under its person (type 1 by author, 2 by typist), or with
   // `bAddEmptyPerson` only registers the person. No person for a blank name to register,
   // or when counting fails (a counter beyond 32 bits: shown as "ERROR").
   Person Add(std::int32_t eEvaluationType, const logs::clsLogFile& cLogFile, bool bAddEmptyPerson);
 
-  std::int32_t Count() const { return persons_.Count(); }
-  bool Exists(const platform::CollectionKey& vKey) const { return persons_.Exists(vKey); }
-  Person Item(const platform::CollectionKey& vKey) const { return persons_.Item(vKey); }
-  const std::vector<Person>& NewEnum() const { return persons_.Items(); }
+  std::int32_t Count() const { return static_cast<std::int32_t>(order_.size()); }
+  // By position (from 1) or by key (without regard to case).
+  bool Exists(const platform::CollectionKey& vKey) const { return Item(vKey) != nullptr; }
+  Person Item(const platform::CollectionKey& vKey) const;
+  const std::vector<Person>& NewEnum() const { return order_; }
   auto begin() const { return NewEnum().begin(); }
   auto end() const { return NewEnum().end(); }
 
@@ -62,8 +65,9 @@ class clsPersons {
  private:
   void CountRecord(const logs::clsLogFile& record, clsPerson& person);
 
-  platform::OrderedCollection<clsPerson> persons_;
-  std::mt19937 random_{std::random_device{}()};
+  std::deque<clsPerson> store_;  // every person since RemoveAll, at a fixed place
+  std::vector<Person> order_;     // the persons of the collection in order
+  PersonIndex byKey_;             // the persons that can be addressed by key
   std::int32_t countTotal_ = 0;
   std::int32_t countWritten_ = 0;
   std::int32_t countFinished_ = 0;

@@ -2,6 +2,7 @@
 #include "platform/file_system.h"
 
 #include "platform/paths.h"
+#include "platform/temporary_file.h"
 #include "platform/text.h"
 #include "platform/wildcard.h"
 
@@ -167,31 +168,6 @@ std::string NewTemporaryName(std::string_view path, std::string_view suffix) {
   // Short and independent of the target's name, so that any name that fits as the target
   // fits as the temporary file too.
   return directory + ".ovr" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + std::string(suffix);
-}
-
-std::optional<std::string> WriteTemporaryBeside(std::string_view path, std::string_view bytes,
-                                                std::error_code& error) {
-  std::string temporary;
-  int descriptor = -1;
-  for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
-    temporary = NewTemporaryName(path, ".tmp");
-    descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor < 0 && errno != EEXIST) break;
-  }
-  if (descriptor < 0) {
-    error = LastError();
-    return std::nullopt;
-  }
-  Descriptor file(descriptor);
-  const bool written = WriteAll(file.get(), bytes) && ::fsync(file.get()) == 0;
-  const int writeErrno = errno;
-  if (!written || !file.Close()) {
-    error = {written ? errno : writeErrno, std::generic_category()};
-    ::unlink(temporary.c_str());
-    return std::nullopt;
-  }
-  error.clear();
-  return temporary;
 }
 
 bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::error_code& error) {

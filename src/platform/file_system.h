@@ -52,11 +52,6 @@ bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::err
 // `suffix`, never the same twice in this process.
 std::string NewTemporaryName(std::string_view path, std::string_view suffix);
 
-// Writes the bytes, synced, to a new temporary file in the directory of `path` and gives its
-// path. No value on failure, and nothing left behind.
-std::optional<std::string> WriteTemporaryBeside(std::string_view path, std::string_view bytes,
-                                                std::error_code& error);
-
 // What tells one version of a file from another: a file replaced by renaming gets a new
 // identity even within the same second.
 struct FileIdentity {

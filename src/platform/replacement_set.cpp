@@ -19,12 +19,21 @@ std::error_code LastError() { return {errno, std::generic_category()}; }
 ReplacementSet::~ReplacementSet() { RemoveStaged(); }
 
 bool ReplacementSet::Stage(std::string_view target, std::string_view bytes, std::error_code& error) {
+  return Stage(target, [bytes](TemporaryFile& file) { file.Append(bytes); }, error);
+}
+
+bool ReplacementSet::Stage(std::string_view target, const std::function<void(TemporaryFile&)>& produce,
+                           std::error_code& error) {
   struct stat status {};
   if (::stat(std::string(target).c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
     error = std::make_error_code(std::errc::is_a_directory);
     return false;
   }
-  auto temporary = WriteTemporaryBeside(target, bytes, error);
+  auto file = TemporaryFile::Beside(target, error);
+  if (!file) return false;
+  produce(*file);
+  staged_.reserve(staged_.size() + 1);  // so that a finished file is always recorded
+  auto temporary = file->Finish(error);
   if (!temporary) return false;
   staged_.push_back({std::string(target), std::move(*temporary)});
   return true;

@@ -4,6 +4,9 @@
 // failure at any point leaves every old file as it was and no temporary file behind.
 #pragma once
 
+#include "platform/temporary_file.h"
+
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -22,6 +25,9 @@ class ReplacementSet {
   // Writes the new content of `target` beside it. False (nothing left behind) when the
   // target is a directory or the content cannot be written; `error` says why.
   bool Stage(std::string_view target, std::string_view bytes, std::error_code& error);
+  // The same with the content that `produce` appends piece by piece, so that it is never held
+  // whole. An exception from `produce` passes on, and nothing of it is left behind.
+  bool Stage(std::string_view target, const std::function<void(TemporaryFile&)>& produce, std::error_code& error);
 
   // Puts every staged file in place. False when one cannot be; every old file is then as it
   // was, and `error` says why.

@@ -119,6 +119,28 @@ TEST(PersonsRemove, RemovedKeyCanBeAddedAgainAsANewPerson) {
   EXPECT_EQ(persons.Item(3), again);
 }
 
+// Persons removed in any order leave every other person findable by key and in its place.
+TEST(PersonsRemove, ManyRemovalsKeepTheOthersFindable) {
+  clsPersons persons;
+  std::vector<std::string> keys;
+  for (int i = 0; i < 2000; ++i) {
+    keys.push_back(Count(persons, {.author = "P" + std::to_string(i)})->Key());
+  }
+  std::mt19937 random(11);
+  std::vector<std::string> removed(keys.begin(), keys.end());
+  std::shuffle(removed.begin(), removed.end(), random);
+  removed.resize(1500);
+  for (const auto& key : removed) persons.Remove(key);
+  std::vector<std::string> left;
+  for (const auto& key : keys) {
+    const bool gone = std::find(removed.begin(), removed.end(), key) != removed.end();
+    EXPECT_EQ(persons.Exists(key), !gone) << key;
+    if (!gone) left.push_back(key);
+  }
+  EXPECT_EQ(KeysInOrder(persons), left);
+  EXPECT_EQ(persons.DictationsCountTotal(), 500);
+}
+
 TEST(PersonsRemove, RemoveAllStartsAnEmptyCollectionWithZeroCounters) {
   clsPersons persons;
   AddThreePersons(persons);
@@ -158,7 +180,9 @@ TEST(PersonsSort, OrdersUpperCasedKeysByUtf16CodeUnits) {
 TEST(PersonsSort, ManyNamesSortAsStdSortDoesByUtf16) {
   static const std::vector<std::string> kPieces = {"a", "B", "c", "z", "0", "9", " ", "-", "\xC3\xA4", "\xC3\x96",
                                                    "\xC3\xBC", "\xC3\x9F", "\xC3\xA9", "\xC5\xA0", "\xEF\xBD\x9A",
-                                                   "\xF0\x9D\x94\xB8", "_"};
+                                                   "\xF0\x9D\x94\xB8", "_",
+                                                   // not UTF-8: each weighs as U+FFFD; equal so, the bytes decide
+                                                   "\xFF", "\xC3", "\xE2\x82", "\xED\xA0\x80"};
   std::mt19937 random(7);
   for (int round = 0; round < 4; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -169,8 +193,9 @@ TEST(PersonsSort, ManyNamesSortAsStdSortDoesByUtf16) {
       Count(persons, {.author = name});
     }
     std::vector<std::string> expected = KeysInOrder(persons);
-    std::sort(expected.begin(), expected.end(),
-              [](const std::string& a, const std::string& b) { return Utf16(a) < Utf16(b); });
+    std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+      return Utf16(a) != Utf16(b) ? Utf16(a) < Utf16(b) : a < b;
+    });
     // The pivot is random; every run must give the one order.
     for (int run = 0; run < 3; ++run) {
       persons.Sort();
