@@ -72,7 +72,8 @@ CLI::App* AddEvaluateCommand(CLI::App& app, EvaluateOptions& o) {
   auto* years = evaluate->add_option("--years", o.years, "Years YYYY[..YYYY]");
   auto* today = evaluate->add_flag("--today", o.today, "Today");
   auto* yesterday = evaluate->add_flag("--yesterday", o.yesterday, "Yesterday");
-  auto* lastWeek = evaluate->add_flag("--last-week", o.lastWeek, "The previous calendar week");
+  auto* lastWeek = evaluate->add_flag("--last-week", o.lastWeek,
+                                      "The previous calendar week, starting on the regional first day of the week");
   CLI::Option* periods[] = {from, months, years, today, yesterday, lastWeek};
   for (auto* a : periods) {
     for (auto* b : periods) {
@@ -88,17 +89,29 @@ CLI::App* AddEvaluateCommand(CLI::App& app, EvaluateOptions& o) {
                               "Finished dictations are .erl files");
   evaluate->get_option("--with-circulate")->excludes("--without-circulate");
   evaluate->add_option("--ovmcf", o.ovmcf, "Network workflow configuration file (person lists fallback)");
-  evaluate->add_option("--lang", o.language, "Language ID[.SUB]: 7 German, 9 English (default: from the locale)");
-  evaluate->add_option("--regional", o.regional, "Date and number formats")
+  evaluate->add_option("--lang", o.language, "Language: de or 7 German, en or 9 English, ID.SUB (default: from the locale)")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            return ParseLanguage(text) ? std::string() : "\"" + text + "\" is not a language: use de, en, 7 or 9";
+          },
+          "LANGUAGE"));
+  evaluate->add_option("--regional", o.regional,
+                       "Date and number formats: de-DE, en-US or system (default: the locale's; without one, "
+                       "the language's: de-DE for German, en-US for English)")
       ->check(CLI::IsMember({"de-DE", "en-US", "system"}));
   evaluate->add_option("--trace", o.trace, "Append the host's trace to FILE");
   evaluate->add_flag("--html", o.html, "Also write NAME.html, rendered");
   evaluate->add_flag("--yes", o.yes, "Replace an existing report without asking");
   evaluate->add_flag("--quiet", o.quiet, "No progress, no table");
-  evaluate->callback([periods] {
+  evaluate->callback([periods, &o] {
     const bool anyPeriod = std::any_of(std::begin(periods), std::end(periods), [](CLI::Option* option) { return option->count() > 0; });
     if (!anyPeriod) {
       throw CLI::RequiredError("a period: --from/--to, --months, --years, --today, --yesterday or --last-week");
+    }
+    if (o.language.empty()) o.language = std::to_string(LanguageOfProcessLocale());
+    // A German report never carries a US date just because the locale says nothing.
+    if (o.regional.empty() && !RegionalSettingsChosenOutside()) {
+      o.regional = ParseLanguage(o.language)->first == 7 ? "de-DE" : "en-US";
     }
   });
   return evaluate;
@@ -126,10 +139,25 @@ plugin::EvaluationPeriod PeriodOf(const EvaluateOptions& o) {
 }
 
 std::optional<std::pair<std::int32_t, std::int32_t>> ParseLanguage(const std::string& text) {
-  static const std::regex pattern(R"((\d{1,4})(?:\.(\d{1,4}))?)");
+  if (text == "de") return std::pair{7, 0};
+  if (text == "en") return std::pair{9, 0};
+  // Only the languages the language files hold; a sub-language picks a variant of one.
+  static const std::regex pattern(R"(([79])(?:\.(\d{1,4}))?)");
   std::smatch match;
   if (!std::regex_match(text, match, pattern)) return std::nullopt;
   return std::pair{std::atoi(match[1].str().c_str()), match[2].matched ? std::atoi(match[2].str().c_str()) : 0};
+}
+
+bool RegionalSettingsChosenOutside() {
+  const char* setting = std::getenv("OVROLESTAT_REGIONAL");
+  if (setting != nullptr && *setting != '\0') return true;
+  for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || *value == '\0') continue;
+    const std::string locale(value);
+    return locale != "C" && locale != "POSIX" && locale.rfind("C.", 0) != 0;
+  }
+  return false;
 }
 
 std::int32_t LanguageOfProcessLocale() {

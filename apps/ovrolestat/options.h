@@ -37,8 +37,13 @@ CLI::App* AddEvaluateCommand(CLI::App& app, EvaluateOptions& options);
 // CLI::ValidationError with a message for a period that cannot be read.
 plugin::EvaluationPeriod PeriodOf(const EvaluateOptions& options);
 
-// "7", "9.1": the language and sub-language; no value for anything else.
+// "de", "en", "7", "9.1": the language (7 German, 9 English) and sub-language; no value for
+// anything else.
 std::optional<std::pair<std::int32_t, std::int32_t>> ParseLanguage(const std::string& text);
+
+// True when the regional settings are chosen outside the options: by OVROLESTAT_REGIONAL, or
+// by a process locale other than unset, "C", "POSIX" or "C.UTF-8".
+bool RegionalSettingsChosenOutside();
 
 // 7 for a German process locale, else 9.
 std::int32_t LanguageOfProcessLocale();
