@@ -137,6 +137,7 @@ RunResult RunEvaluation(RunView& view, const RunDirectories& directories) {
   run.setSubTitle(BuildSubTitle(period));
   run.setNetDictationPath(directories.dictationTree);
   const bool counted = run.DoEvaluation(type, period.start, period.end, logRoot, result.reportPath);
+  result.counted = counted;
   // A report that was there before and is unchanged was not written by this run: an old
   // report survives a failed run and must not be shown as the new one.
   const auto after = platform::IdentityOf(result.reportPath);

@@ -59,6 +59,7 @@ enum class RunOutcome {
 struct RunResult {
   RunOutcome outcome = RunOutcome::EvaluationFailed;
   std::string reportPath;  // the report's path once it is known
+  bool counted = false;    // the report counts at least one log record of the period
 };
 
 // The control's way to ask before replacing: a question box with Yes and No.

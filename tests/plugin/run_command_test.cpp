@@ -257,7 +257,12 @@ TEST_F(RunCommand, ShowsAReportWithoutDictations) {
   view.period = FreePeriod(OleDate::FromParts(2025, 1, 1), OleDate::FromParts(2025, 1, 2));
   const RunResult result = Run();
   EXPECT_EQ(result.outcome, RunOutcome::Shown);
+  EXPECT_FALSE(result.counted);
   EXPECT_EQ(view.calls.back(), "copy on");
+  // The same run over days with dictations counts them.
+  view.period = FreePeriod(OleDate::FromParts(2026, 11, 1), OleDate::FromParts(2026, 11, 3));
+  view.name.clear();
+  EXPECT_TRUE(Run().counted);
 }
 
 TEST_F(RunCommand, ClearsTheProgressOnceWhenAHostCallFails) {
