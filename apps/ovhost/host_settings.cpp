@@ -104,7 +104,13 @@ QString HostSettings::OutputDirectory() const {
 }
 
 QString HostSettings::PlugInDirectory() const {
-  return AsDirectory(Path(kDirectories, QStringLiteral("PlugIns"), programDirectory_ + "/plugins"));
+  // Beside the program in a build tree; under the prefix's lib/ovhost/ once installed.
+  QString beside = programDirectory_ + "/plugins";
+  if (!QFileInfo(beside).isDir() && programDirectory_.endsWith(QStringLiteral("/bin"))) {
+    const QString installed = programDirectory_.chopped(4) + "/lib/ovhost/plugins";
+    if (QFileInfo(installed).isDir()) beside = installed;
+  }
+  return AsDirectory(Path(kDirectories, QStringLiteral("PlugIns"), beside));
 }
 
 QString HostSettings::LocalIniFile() const { return Path(kFiles, QStringLiteral("LocalINI"), QStringLiteral("OVLocal.ini")); }

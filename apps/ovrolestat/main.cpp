@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(0, 1);
   bool version = false;
   app.add_flag("--version", version, "Print the version");
+  app.set_help_all_flag("--help-all", "Print the help of every command");
   ovr::cli::EvaluateOptions options;
   CLI::App* evaluate = ovr::cli::AddEvaluateCommand(app, options);
   try {

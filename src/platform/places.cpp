@@ -50,6 +50,17 @@ std::optional<Places>& PlacesSlot() {
   return slot;
 }
 
+// The prefix of a binary installed in `directory`: "PREFIX/bin" for a program,
+// "PREFIX/lib/ovhost/plugins" for the plug-in. No value for a binary elsewhere.
+std::optional<std::string> InstallPrefixOf(std::string_view directory) {
+  for (const std::string_view below : {std::string_view("/bin"), std::string_view("/lib/ovhost/plugins")}) {
+    if (directory.size() > below.size() && directory.ends_with(below)) {
+      return std::string(directory.substr(0, directory.size() - below.size()));
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 const Places& CurrentPlaces() {
@@ -89,7 +100,12 @@ std::string ProgramDirectory() {
 
 std::vector<std::string> LanguageDirectories() {
   if (const auto& configured = CurrentPlaces().languageDirectory) return {*configured};
-  return {JoinPath(ProgramDirectory(), "lang"), JoinPath(OVR_INSTALL_DATA_DIR, "lang")};
+  const std::string program = ProgramDirectory();
+  std::vector<std::string> directories = {JoinPath(program, "lang")};
+  // Installed, the files lie under the prefix, wherever that is: found relative to the binary.
+  if (const auto prefix = InstallPrefixOf(program)) directories.push_back(JoinPath(*prefix, "share/ovrolestat"));
+  directories.push_back(OVR_INSTALL_DATA_DIR);
+  return directories;
 }
 
 std::string UserDataDirectory() { return XdgDirectory("XDG_DATA_HOME", ".local/share"); }

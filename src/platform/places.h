@@ -32,7 +32,9 @@ std::string LoadedBinaryDirectory();
 // CurrentPlaces().programDirectory, else LoadedBinaryDirectory().
 std::string ProgramDirectory();
 
-// The directories searched for language files, in order.
+// The directories searched for language files, in order: "lang" beside the binary (a build
+// tree), "share/ovrolestat" under the prefix the binary is installed in, the configured
+// installation directory.
 std::vector<std::string> LanguageDirectories();
 
 // The user's data directory ($XDG_DATA_HOME, else ~/.local/share), without trailing separator.

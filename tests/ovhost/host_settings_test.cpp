@@ -101,6 +101,28 @@ TEST(OvhostSettings, MissingFileGivesDefaults) {
   EXPECT_TRUE(settings.OutputDirectory().endsWith(QStringLiteral("/OVRoleStat/")));
 }
 
+// Without a setting, the plug-ins lie beside the program (a build tree) or, for a program
+// installed in PREFIX/bin, in PREFIX/lib/ovhost/plugins.
+TEST(OvhostSettings, FindsThePlugInsOfABuildTreeAndOfAnInstallation) {
+  struct Case {
+    const char* program;
+    std::vector<const char*> directories;
+    const char* plugIns;
+  } cases[] = {
+      {"build/bin", {"build/bin/plugins", "build/lib/ovhost/plugins"}, "build/bin/plugins/"},
+      {"usr/bin", {"usr/lib/ovhost/plugins"}, "usr/lib/ovhost/plugins/"},
+      {"usr/bin", {}, "usr/bin/plugins/"},
+      {"opt/tools", {"opt/lib/ovhost/plugins"}, "opt/tools/plugins/"},
+  };
+  for (const auto& c : cases) {
+    const TempDir dir;
+    SCOPED_TRACE(c.program);
+    for (const char* directory : c.directories) dir.MakeDirectories(directory);
+    const HostSettings settings(Q(dir / "ovhost.ini"), Q(dir / c.program));
+    EXPECT_EQ(settings.PlugInDirectory(), Q(dir / c.plugIns));
+  }
+}
+
 TEST(OvhostSettings, LanguageThatIsNoNumberIsReportedAndDefaulted) {
   const TempDir dir;
   const std::string file = dir.WriteFile("ovhost.ini", "[Language]\nId=German\nSubLanguageId=2\n");
