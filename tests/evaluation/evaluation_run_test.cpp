@@ -30,6 +30,14 @@ using logs::fixtures::Event;
 using logs::fixtures::Lines;
 using platform::OleDate;
 
+// The names in a directory, sorted: what a run left behind.
+std::vector<std::string> NamesIn(const std::string& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 class EvaluationRun : public ::testing::Test {
  protected:
   EvaluationRun() {
@@ -197,10 +205,7 @@ TEST_F(EvaluationRun, AFailedWriteKeepsTheOldReportWhole) {
   EXPECT_EQ(ovr::testing::ReadFile(dir / "out/r.xml"), "the last report");
   // The new stylesheet was complete, but it goes in only with its report.
   EXPECT_EQ(ovr::testing::ReadFile(dir / "out/r.xsl"), "the last stylesheet");
-  std::vector<std::string> left;
-  for (const auto& entry : std::filesystem::directory_iterator(dir / "out")) left.push_back(entry.path().filename().string());
-  std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"r.xml", "r.xsl"}));
+  EXPECT_EQ(NamesIn(dir / "out"), (std::vector<std::string>{"r.xml", "r.xsl"}));
 }
 
 TEST_F(EvaluationRun, StopsWithoutAReportWhenTheStylesheetCannotBeWritten) {
@@ -228,10 +233,7 @@ TEST_F(EvaluationRun, StopsWithoutAReportWhenTheStylesheetCannotBeWritten) {
   }
   for (const char* directory : {"out", "old"}) {
     EXPECT_EQ(ovr::testing::ReadFile(dir / (std::string(directory) + "/r.xsl/inside")), "kept") << directory;
-    std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(dir / directory)) left.push_back(entry.path().filename().string());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::string(directory) == "out" ? std::vector<std::string>{"r.xsl"}
+    EXPECT_EQ(NamesIn(dir / directory), (std::string(directory) == "out" ? std::vector<std::string>{"r.xsl"}
                                                       : std::vector<std::string>{"r.xml", "r.xsl"}))
         << directory;
   }
@@ -257,10 +259,7 @@ TEST_F(EvaluationRun, SaysThatMemoryRanOutAndKeepsTheLastReport) {
     }
     EXPECT_EQ(ovr::testing::ReadFile(dir / "out/r.xml"), "the last report");
     EXPECT_EQ(ovr::testing::ReadFile(dir / "out/r.xsl"), "the last stylesheet");
-    std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(dir / "out")) left.push_back(entry.path().filename().string());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"r.xml", "r.xsl"}));
+    EXPECT_EQ(NamesIn(dir / "out"), (std::vector<std::string>{"r.xml", "r.xsl"}));
   }
 }
 
