@@ -16,8 +16,10 @@
 
 namespace ovr::cli {
 
-CommandLineHost::CommandLineHost(HostAnswers answers, bool showProgress, const std::string& traceFile)
-    : answers_(std::move(answers)), showProgress_(showProgress), terminal_(::isatty(STDERR_FILENO) == 1) {
+CommandLineHost::CommandLineHost(HostAnswers answers, bool showProgress, const std::string& traceFile,
+                                 ProgressDevice progress)
+    : answers_(std::move(answers)), messages_(progress.stream) {
+  if (showProgress) progress_.emplace(std::move(progress));
   if (!traceFile.empty()) OpenTrace(traceFile);
 }
 
@@ -60,39 +62,28 @@ void CommandLineHost::ExecuteAction(const std::shared_ptr<ovpi::icPlugin>&, std:
     if (code == ovpi::kDirectoryDictationTree) result = answers_.dictationTree;
     if (code == ovpi::kDirectoryOutput) result = answers_.outputDirectory;
   } else if (actionName == ovpi::kProgressInit) {
-    ShowProgress(text(3));
+    if (progress_) {
+      progress_->StartRun();
+      progress_->Show(text(3));
+    }
   } else if (actionName == ovpi::kProgressText) {
-    ShowProgress(text(0));
+    if (progress_) progress_->Show(text(0));
   } else if (actionName == ovpi::kProgressClear) {
-    if (showProgress_ && terminal_ && lineOpen_) std::cerr << "\r\033[K" << std::flush;
-    lineOpen_ = false;
+    EndProgressLine();
   }
   if (trace_) WriteTrace(std::string("action ") + std::string(actionName), nullptr);
 }
 
-void CommandLineHost::ShowProgress(const std::string& text) {
-  if (!showProgress_) return;
-  // The text names directories of the tree: a CR or LF in one must not break the line.
-  const std::string line = platform::TerminalSafe(text);
-  if (terminal_) {
-    std::cerr << "\r\033[K" << line << std::flush;
-    lineOpen_ = true;
-  } else {
-    std::cerr << line << '\n';
-  }
-}
-
 void CommandLineHost::EndProgressLine() {
-  if (showProgress_ && terminal_ && lineOpen_) std::cerr << "\r\033[K" << std::flush;
-  lineOpen_ = false;
+  if (progress_) progress_->EndLine();
 }
 
 void CommandLineHost::WriteTrace(std::string_view text, const std::shared_ptr<ovpi::icPlugin>&) {
   if (text.starts_with(ovpi::kWarningTracePrefix)) {
     // A warning is for the user, with or without a trace file.
     EndProgressLine();
-    std::cerr << "ovrolestat: warning: " << platform::TerminalSafe(text.substr(ovpi::kWarningTracePrefix.size()))
-              << '\n' << std::flush;
+    *messages_ << "ovrolestat: warning: " << platform::TerminalSafe(text.substr(ovpi::kWarningTracePrefix.size()))
+               << '\n' << std::flush;
   }
   if (!trace_) return;
   const std::string line = env::FormatTimestamp(platform::OleDate::Now()) + " " + std::string(text) + "\n";

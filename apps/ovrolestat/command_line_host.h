@@ -1,14 +1,16 @@
 // The command line host: answers the plug-in's actions from its options, draws progress on
-// stderr (one updating line on a terminal, plain lines otherwise), writes traces to a file
-// and the warnings among them to stderr too.
+// stderr (one updating line on a terminal, each phase once and at most a line a second
+// otherwise), writes traces to a file and the warnings among them to stderr too.
 #pragma once
 
 #include "ovpi/interfaces.h"
+#include "progress_line.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ovr::cli {
@@ -26,7 +28,9 @@ class CommandLineHost : public ovpi::cApplication,
                         public ovpi::IPlugInActions,
                         public std::enable_shared_from_this<CommandLineHost> {
  public:
-  CommandLineHost(HostAnswers answers, bool showProgress, const std::string& traceFile);
+  // Progress goes to `progress` unless showProgress is false; warnings go to its stream always.
+  CommandLineHost(HostAnswers answers, bool showProgress, const std::string& traceFile,
+                  ProgressDevice progress = ProgressDevice::StandardError());
 
   void ExecuteAction(const std::shared_ptr<ovpi::icPlugin>& sender, std::string_view actionName,
                      ovpi::Parameters& parameters, std::string& result) override;
@@ -42,13 +46,11 @@ class CommandLineHost : public ovpi::cApplication,
   void EndProgressLine();
 
  private:
-  void ShowProgress(const std::string& text);
   void OpenTrace(const std::string& traceFile);
 
   HostAnswers answers_;
-  bool showProgress_;
-  bool terminal_;
-  bool lineOpen_ = false;
+  std::ostream* messages_;
+  std::optional<ProgressDrawing> progress_;  // none with --quiet
   struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };

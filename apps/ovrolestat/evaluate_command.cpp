@@ -5,17 +5,25 @@
 #include "env/application_only_plugin.h"
 #include "env/configuration.h"
 #include "env/diagnostics.h"
+#include "env/failure_causes.h"
 #include "env/file_helpers.h"
 #include "env/language.h"
 #include "env/startup_values.h"
+#include "evaluation/report_columns.h"
 #include "evaluation/report_rows.h"
+#include "exported_report.h"
+#include "html_page.h"
 #include "logs/dictation_enums.h"
+#include "logs/path_text.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "platform/regional_settings.h"
 #include "platform/report_renderer.h"
 #include "platform/text.h"
 #include "plugin/run_command.h"
+#include "report_csv.h"
+#include "report_json.h"
+#include "report_replacement.h"
 #include "report_table.h"
 
 #include <CLI/CLI.hpp>
@@ -24,11 +32,21 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace ovr::cli {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::int32_t kTextNoLogFiles = 19050;
+constexpr std::int32_t kTextNoPersonLists = 19051;
+constexpr std::int32_t kTextNothingChanged = 19052;
+constexpr std::int32_t kTextPeriodInverted = 19002;
+
+// A line on stderr in the user's language.
+void Say(const std::string& text) { std::cerr << "ovrolestat: " << platform::TerminalSafe(text) << "\n"; }
 
 std::string AbsoluteDirectory(const std::string& path) {
   std::error_code error;
@@ -36,19 +54,22 @@ std::string AbsoluteDirectory(const std::string& path) {
   return env::AddBackslash(absolute.lexically_normal().string());
 }
 
-// Asks on a terminal whether to replace the report; refuses anywhere else.
-bool MayReplace(const std::string& question, bool yes) {
+// Asks on a terminal whether to replace the report, listing the files that go with it;
+// refuses anywhere else.
+bool MayReplace(const std::string& question, const std::string& files, bool yes) {
   if (yes) return true;
+  const std::string asked = platform::TerminalSafeLines(question) + "\n" + files;
   if (::isatty(STDIN_FILENO) != 1 || ::isatty(STDERR_FILENO) != 1) {
-    std::cerr << platform::TerminalSafeLines(question) << "\n"
-              << "ovrolestat: the report exists; nothing was changed (use --yes to replace it)\n";
+    std::cerr << asked << "ovrolestat: " << platform::TerminalSafe(env::GetText(19155)) << "\n";
     return false;
   }
-  std::cerr << platform::TerminalSafeLines(question) << " [y/N] " << std::flush;
+  std::cerr << asked << platform::TerminalSafe(env::GetText(19154)) << " " << std::flush;
   std::string answer;
   std::getline(std::cin, answer);
   answer = platform::ToUpper(platform::TrimBlanks(answer));
-  return answer == "Y" || answer == "YES" || answer == "J" || answer == "JA";
+  if (answer == "Y" || answer == "YES" || answer == "J" || answer == "JA") return true;
+  std::cerr << "ovrolestat: " << platform::TerminalSafe(env::GetText(kTextNothingChanged)) << "\n";
+  return false;
 }
 
 // Sets up the process as the control's start-up would: language, regional settings, the
@@ -82,20 +103,39 @@ std::shared_ptr<CommandLineHost> StartUp(const EvaluateOptions& o, const std::st
   return host;
 }
 
+// What this run writes beside the report.
+struct Companions {
+  bool html = false;
+  bool csv = false;
+};
+
 // The command line's face of the run: the period, type and name come from the options, the
-// question goes to the terminal, and the report is printed once the run is over.
+// question goes to the terminal with the files that replacing the report replaces or removes,
+// and the report is printed once the run is over.
 class TerminalRunView : public plugin::RunView {
  public:
-  TerminalRunView(CommandLineHost& host, plugin::EvaluationPeriod period, std::int32_t type, std::string name, bool yes)
-      : host_(host), period_(std::move(period)), type_(type), name_(std::move(name)), yes_(yes) {}
+  TerminalRunView(CommandLineHost& host, plugin::EvaluationPeriod period, std::int32_t type, std::string name, bool yes,
+                  std::string outputDirectory, Companions companions)
+      : host_(host), period_(std::move(period)), type_(type), name_(std::move(name)), yes_(yes),
+        outputDirectory_(std::move(outputDirectory)), companions_(companions) {}
 
   void BlankReport() override {}
   void ShowReport(const std::string&) override {}
   void setCopyEnabled(bool) override {}
   bool ConfirmReplace(const std::string& question) override {
     host_.EndProgressLine();
-    return MayReplace(question, yes_);
+    // The report's path as the run names it; the question names the same report, else the
+    // plan stays empty and no file beside it is touched.
+    const std::string base = outputDirectory_ + logs::GetFileName(platform::TrimBlanks(name_), false);
+    std::vector<PlannedChange> plan;
+    if (env::GetText(20030, {base + ".xml"}) == question) plan = PlanReplacement(base, companions_.html, companions_.csv);
+    const bool replace = MayReplace(question, plan.empty() ? std::string() : DescribeReplacement(plan), yes_);
+    if (replace) plan_ = std::move(plan);
+    return replace;
   }
+  // The files of the report's name that replacing it replaces or removes; empty when no report
+  // was replaced.
+  const std::vector<PlannedChange>& ReplacementPlan() const { return plan_; }
   platform::WindowHandle MessageOwner() override { return 0; }
   plugin::EvaluationPeriod ChosenPeriod() override { return period_; }
   std::int32_t ChosenEvaluationType() override { return type_; }
@@ -108,22 +148,67 @@ class TerminalRunView : public plugin::RunView {
   std::int32_t type_;
   std::string name_;
   bool yes_;
+  std::string outputDirectory_;
+  Companions companions_;
+  std::vector<PlannedChange> plan_;
 };
 
-// NAME.html beside the report; false after saying why.
-bool WriteHtml(const std::string& reportPath, const std::string& htmlPath) {
+void SayCannotWrite(const std::string& path, const std::error_code& cause) {
+  std::cerr << "ovrolestat: " << platform::TerminalSafe(env::GetText(19008, {path, env::DescribeCause(cause)})) << "\n";
+}
+
+// "de" for German, "en" for English: the page's language.
+std::string LanguageTag(const EvaluateOptions& o) {
+  const auto language = ParseLanguage(o.language);
+  if (!language) return {};
+  return language->first == 7 ? "de" : language->first == 9 ? "en" : "";
+}
+
+// NAME.html beside the report: the stylesheet's rendering in a page of ours; false after
+// saying why.
+bool WriteHtml(const std::string& reportPath, const std::string& htmlPath, const HtmlPageContext& context) {
   std::string error;
-  const auto html = platform::RenderReport(reportPath, error);
-  if (!html) {
-    std::cerr << "ovrolestat: " << error << "\n";
+  const auto rendering = platform::RenderReport(reportPath, error);
+  const auto page = rendering ? BuildHtmlPage(*rendering, context, error) : std::nullopt;
+  if (!page) {
+    std::cerr << "ovrolestat: " << platform::TerminalSafe(error) << "\n";
     return false;
   }
   std::error_code writeError;
-  if (!platform::WriteFileAtomically(htmlPath, *html, writeError)) {
-    std::cerr << "ovrolestat: cannot write " << htmlPath << ": " << writeError.message() << "\n";
+  if (!platform::WriteFileAtomically(htmlPath, *page, writeError)) {
+    SayCannotWrite(htmlPath, writeError);
     return false;
   }
   return true;
+}
+
+// NAME.csv beside the report, for spreadsheets; false after saying why.
+bool WriteCsv(const ExportedReport& report, const std::string& csvPath) {
+  const auto& settings = platform::CurrentRegionalSettings();
+  std::error_code writeError;
+  if (!platform::WriteFileAtomically(csvPath, FormatDelimited(report, CsvFileStyle(settings), settings), writeError)) {
+    SayCannotWrite(csvPath, writeError);
+    return false;
+  }
+  return true;
+}
+
+// The report as --format asks for it on stdout.
+std::string StandardOutputReport(const std::string& format, const std::vector<evaluation::ReportRow>& rows,
+                                 const ExportedReport& report) {
+  const auto& settings = platform::CurrentRegionalSettings();
+  if (format == "csv") return FormatDelimited(report, CsvStreamStyle(settings), settings);
+  if (format == "tsv") return FormatDelimited(report, TsvStyle(), settings);
+  if (format == "json") return FormatJson(report, settings);
+  return FormatReportTable(rows, report.evaluationType) + "\n";
+}
+
+std::vector<std::string> RowTypes(const std::vector<evaluation::ReportRow>& rows) {
+  std::vector<std::string> types;
+  for (const auto& row : rows) {
+    if (row.type != "title") types.push_back(row.type);
+  }
+  return types;
 }
 
 }  // namespace
@@ -139,26 +224,54 @@ int RunEvaluate(const EvaluateOptions& o) {
   }
   env::Startup().caption = env::GetText(1000);
   const std::int32_t type = o.by == "author" ? logs::etByAuthor : logs::etByTypist;
-  TerminalRunView view(*host, PeriodOf(o), type, o.name, o.yes);
+  const plugin::EvaluationPeriod period = PeriodOf(o);
+  // A period that ends before it starts is a mistake in the options, told before any work.
+  if (period.start > period.end) {
+    Say(env::GetText(kTextPeriodInverted));
+    return kExitUsage;
+  }
+  TerminalRunView view(*host, period, type, o.name, o.yes, out, {o.html, o.csv});
 
   const plugin::RunResult run = plugin::RunEvaluation(view, {tree, out, o.html ? ".html" : ".xml"});
   if (run.outcome == plugin::RunOutcome::NameRefused) return kExitUsage;
   if (run.outcome != plugin::RunOutcome::Shown) return kExitFailed;
 
+  // A report without dictations is still a report; the user learns why it is empty.
+  if (!run.counted) Say(env::GetText(kTextNoLogFiles));
+  if (!env::DirExists(tree + "_OVData") && o.ovmcf.empty()) Say(env::GetText(kTextNoPersonLists, {tree + "_OVData"}));
+
   const std::string base = run.reportPath.substr(0, run.reportPath.size() - std::string_view(".xml").size());
-  const std::string htmlPath = base + ".html";
-  const bool htmlWritten = o.html && WriteHtml(run.reportPath, htmlPath);
-  if (!o.quiet) {
-    std::string error;
-    if (const auto rows = evaluation::ReadReportRows(run.reportPath, error)) {
-      std::cout << FormatReportTable(*rows, type) << "\n";
-    } else {
-      std::cerr << "ovrolestat: " << error << "\n";
-    }
+  std::vector<std::string> written = {run.reportPath, base + ".xsl"};
+  bool complete = true;
+  std::string error;
+  const auto rows = evaluation::ReadReportRows(run.reportPath, error);
+  if (!rows && (!o.quiet || o.csv)) {
+    std::cerr << "ovrolestat: " << platform::TerminalSafe(error) << "\n";
+    complete = false;
   }
-  std::cout << run.reportPath << "\n" << base + ".xsl" << "\n";
-  if (htmlWritten) std::cout << htmlPath << "\n";
-  return o.html && !htmlWritten ? kExitFailed : kExitWritten;
+  const ExportedReport report = ExportedReportOf(rows ? *rows : std::vector<evaluation::ReportRow>{}, type, period);
+  if (o.html) {
+    const HtmlPageContext context{evaluation::ReportColumnsOf(type), rows ? RowTypes(*rows) : std::vector<std::string>{},
+                                  LanguageTag(o)};
+    if (WriteHtml(run.reportPath, base + ".html", context)) written.push_back(base + ".html");
+    else complete = false;
+  }
+  if (o.csv) {
+    if (rows && WriteCsv(report, base + ".csv")) written.push_back(base + ".csv");
+    else complete = false;
+  }
+  // Only now that the new report is there do the files of an older one go.
+  if (!RemoveStaleFiles(view.ReplacementPlan(), written, error)) {
+    std::cerr << "ovrolestat: " << platform::TerminalSafe(error) << "\n";
+    complete = false;
+  }
+
+  const bool reportShown = !o.quiet && rows;
+  if (reportShown) std::cout << StandardOutputReport(o.format, *rows, report) << std::flush;
+  // A document for programs stays alone on stdout; the files written are then told on stderr.
+  std::ostream& paths = reportShown && o.format != "table" ? std::cerr : std::cout;
+  for (const auto& path : written) paths << path << "\n";
+  return complete ? kExitWritten : kExitFailed;
 }
 
 }  // namespace ovr::cli

@@ -100,9 +100,14 @@ CLI::App* AddEvaluateCommand(CLI::App& app, EvaluateOptions& o) {
                        "the language's: de-DE for German, en-US for English)")
       ->check(CLI::IsMember({"de-DE", "en-US", "system"}));
   evaluate->add_option("--trace", o.trace, "Append the host's trace to FILE");
-  evaluate->add_flag("--html", o.html, "Also write NAME.html, rendered");
+  evaluate->add_flag("--html", o.html, "Also write NAME.html: the rendered report as a page for any browser, ready to print");
+  evaluate->add_flag("--csv", o.csv, "Also write NAME.csv, for spreadsheets (UTF-8, regional separators)");
+  evaluate->add_option("--format", o.format,
+                       "What stdout shows: table (default), or csv, tsv or json for programs; the paths of the "
+                       "files written then go to stderr")
+      ->check(CLI::IsMember({"table", "csv", "tsv", "json"}));
   evaluate->add_flag("--yes", o.yes, "Replace an existing report without asking");
-  evaluate->add_flag("--quiet", o.quiet, "No progress, no table");
+  evaluate->add_flag("--quiet", o.quiet, "No progress, no table (nor report in another --format)");
   evaluate->callback([periods, &o] {
     const bool anyPeriod = std::any_of(std::begin(periods), std::end(periods), [](CLI::Option* option) { return option->count() > 0; });
     if (!anyPeriod) {

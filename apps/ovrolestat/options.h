@@ -26,6 +26,8 @@ struct EvaluateOptions {
   std::string regional;  // de-DE, en-US, system
   std::string trace;
   bool html = false;
+  std::string format = "table";  // what stdout shows: table, csv, tsv or json
+  bool csv = false;              // also write NAME.csv
   bool yes = false;
   bool quiet = false;
 };

@@ -1,14 +1,10 @@
 // The language and regional settings of ovrolestat as a new user meets them: "de" and "en"
 // name the languages, an unknown language is a usage error, and without regional settings of
 // the user's own the report's dates follow the language.
-#include "support/temp_dir.h"
+#include "program_run.h"
 #include "tree_generator.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <string>
 #include <vector>
@@ -21,35 +17,18 @@ struct Outcome {
   std::string subtitle;
 };
 
-// Runs ovrolestat with exactly the environment given (and PATH), so that no locale of the
-// machine running the tests leaks in.
-Outcome RunInEnvironment(const ovr::testing::TempDir& dir, const std::vector<std::string>& environment, const std::string& language) {
-  std::vector<std::string> arguments = {OVROLESTAT_BINARY, "evaluate", "--tree", dir / "tree", "--out", dir / "out",
-                                        "--by", "author", "--from", "2026-11-01", "--to", "2026-11-03",
-                                        "--quiet", "--yes", "--lang", language};
-  std::vector<std::string> variables = environment;
-  variables.push_back("PATH=/usr/bin:/bin");
-  variables.push_back("HOME=" + dir / "home");
-  std::vector<char*> argv;
-  for (auto& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (auto& variable : variables) envp.push_back(variable.data());
-  envp.push_back(nullptr);
-  const std::string errFile = dir / "stderr.txt";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  Outcome outcome;
-  pid_t child = 0;
-  if (posix_spawn(&child, OVROLESTAT_BINARY, &actions, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  outcome.err = ovr::testing::ReadFile(errFile);
+// Runs ovrolestat with exactly the environment given (and PATH and HOME), and reads the
+// subtitle of the report it wrote.
+Outcome RunInEnvironment(const ovr::testing::TempDir& dir, std::vector<std::string> environment,
+                         const std::string& language) {
+  environment.push_back("PATH=/usr/bin:/bin");
+  environment.push_back("HOME=" + dir / "home");
+  const auto result = ovr::testing::RunOvrolestat(
+      dir,
+      {"evaluate", "--tree", dir / "tree", "--out", dir / "out", "--by", "author", "--from", "2026-11-01", "--to",
+       "2026-11-03", "--quiet", "--yes", "--lang", language},
+      environment);
+  Outcome outcome{result.exitCode, result.err, {}};
   const std::string report = dir / "out/EvalSB_20261101_20261103.xml";
   if (ovr::testing::PathExists(report)) {
     const std::string xml = ovr::testing::ReadFile(report);

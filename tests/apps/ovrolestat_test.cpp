@@ -1,6 +1,7 @@
 // The built ovrolestat program, run as a user would: exit codes, the printed table, the files
 // it writes, and what it refuses.
 #include "logs/log_fixtures.h"
+#include "program_run.h"
 #include "support/file_fixtures.h"
 #include "support/scoped_settings.h"
 #include "support/temp_dir.h"
@@ -8,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,8 +23,6 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace ovr::cli {
 namespace {
 
@@ -33,36 +31,11 @@ using ovr::testing::BlockingWatchdog;
 using ovr::testing::MakeFifo;
 using logs::fixtures::Lines;
 
-struct Result {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
+using Result = ovr::testing::ProgramResult;
 
 // Runs the program with stdin from /dev/null and stdout and stderr captured in files.
 Result RunProgram(const ovr::testing::TempDir& dir, std::vector<std::string> arguments) {
-  const std::string outFile = dir / "stdout.txt";
-  const std::string errFile = dir / "stderr.txt";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  arguments.insert(arguments.begin(), OVROLESTAT_BINARY);
-  std::vector<char*> argv;
-  for (auto& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  pid_t child = 0;
-  Result result;
-  if (posix_spawn(&child, OVROLESTAT_BINARY, &actions, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  result.out = ovr::testing::ReadFile(outFile);
-  result.err = ovr::testing::ReadFile(errFile);
-  return result;
+  return ovr::testing::RunOvrolestat(dir, std::move(arguments));
 }
 
 class Ovrolestat : public ::testing::Test {
@@ -84,6 +57,8 @@ class Ovrolestat : public ::testing::Test {
   std::string Out(const std::string& name) const { return dir / ("out/" + name); }
 
   ovr::testing::TempDir dir;
+  // The table in full, as a file gets it, whatever COLUMNS the tests inherit.
+  const ovr::testing::ScopedEnvironment fullWidth{"COLUMNS", nullptr};
 };
 
 // A tree whose counts are known: seven dictations of three authors (and two typists) on
@@ -134,7 +109,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-// The cells of the table's last line, the sum, split at blanks.
+// The cells of the table's sum line, split where two blanks part them.
 std::vector<std::string> SumCells(const std::string& out) {
   const auto lines = SplitLines(out);
   std::size_t rule = lines.size();
@@ -143,8 +118,12 @@ std::vector<std::string> SumCells(const std::string& out) {
   }
   if (rule + 1 >= lines.size()) return {};
   std::vector<std::string> cells;
-  std::istringstream stream(lines[rule + 1]);
-  for (std::string cell; stream >> cell;) cells.push_back(cell);
+  const std::string& sum = lines[rule + 1];
+  for (std::size_t start = sum.find_first_not_of(' '); start != std::string::npos;) {
+    const std::size_t end = sum.find("  ", start);
+    cells.push_back(sum.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    start = end == std::string::npos ? end : sum.find_first_not_of(' ', end);
+  }
   return cells;
 }
 
@@ -193,7 +172,7 @@ TEST_F(Ovrolestat, WritesTheReportAndPrintsTheTable) {
     EXPECT_NE(result.out.find(Out(base + extension)), std::string::npos) << extension;
   }
   const std::string html = ovr::testing::ReadFile(Out(base + ".html"));
-  for (const char* cell : {"<TD bgcolor=\"#FFFFFF\">Schulz</TD>", "<TD bgcolor=\"#FFFFFF\">Hoffmann</TD>"}) {
+  for (const char* cell : {"<td class=\"text\">Schulz</td>", "<td class=\"text\">Hoffmann</td>"}) {
     EXPECT_NE(html.find(cell), std::string::npos) << cell;
   }
   EXPECT_NE(result.err.find("Search Log-Files: "), std::string::npos);
@@ -251,9 +230,6 @@ TEST_F(Ovrolestat, FailsWithTheMessageOfTheRun) {
   } cases[] = {
       {{"evaluate", "--tree", dir / "tree-without-logs", "--out", dir / "out", "--by", "author", "--lang", "9", "--today"},
        "was not found"},
-      {{"evaluate", "--tree", dir / "tree", "--out", dir / "out", "--by", "author", "--lang", "9", "--from",
-        "2026-11-03", "--to", "2026-11-01"},
-       "The start of the period lies after its end"},
   };
   for (const auto& c : cases) {
     const Result result = RunProgram(dir, c.arguments);
@@ -275,32 +251,40 @@ TEST_F(Ovrolestat, PrintsTheCountsOfEveryPerson) {
       {{"--by", "author"}, "EvalSB_20260509_20260510", "Diktatauswertung pro Sachbearbeiter (SB) (erstellt am ",
        Table({"Zeitraum von - bis: Samstag, 9. Mai 2026 - Sonntag, 10. Mai 2026",
               "",
-              "Nr.  Name    Diktate gesamt  Priorität normal  Priorität hoch  Mit Frist  Eilnachricht  Gesperrt  Gesamtlänge (HH:MM:SS)  Gesamtgröße (MB)",
-              Rule(138),
-              "  1  Becker               1                 0               0          0             0         1                00:59:59             1,000",
-              "  2  Meier                3                 1               2          0             0         0                00:13:55             2,000",
-              "  3  Wagner               0                 0               0          0             0         0                00:00:00             0,000",
-              "  4  Zorn                 3                 0               0          2             1         0                00:03:05             0,500",
-              Rule(138),
-              "  -  4                    7                 1               2          2             1         1                01:16:59             3,500"})},
+              "Nr.  Name        Diktate gesamt  Priorität normal  Priorität hoch  Mit Frist  Eilnachricht  Gesperrt  Andere Priorität  Gesamtlänge (HH:MM:SS)  Gesamtgröße (MB)",
+              Rule(160),
+              "  1  Becker                   1                 0               0          0             0         1                 0                00:59:59             1,000",
+              "  2  Meier                    3                 1               2          0             0         0                 0                00:13:55             2,000",
+              "  3  Wagner                   0                 0               0          0             0         0                 0                00:00:00             0,000",
+              "  4  Zorn                     3                 0               0          2             1         0                 0                00:03:05             0,500",
+              Rule(160),
+              "  -  4 Personen               7                 1               2          2             1         1                 0                01:16:59             3,500",
+              "",
+              "Zusammen: 7 Diktate, 4 Personen, Gesamtlänge 01:16:59, 3,500 MB"})},
       {{"--by", "typist"}, "EvalSK_20260509_20260510", "Diktatauswertung pro Schreibkraft (SK) (erstellt am ",
        Table({"Zeitraum von - bis: Samstag, 9. Mai 2026 - Sonntag, 10. Mai 2026",
               "",
-              "Nr.  Name  Diktate erledigt  Priorität normal  Priorität hoch  Mit Frist  Eilnachricht  Gesperrt  Gesamtlänge (HH:MM:SS)  Gesamtgröße (MB)",
-              Rule(138),
-              "  1  Anna                 2                 0               1          1             0         0                00:04:25             2,500",
-              "  2  Bea                  1                 0               0          0             0         1                00:59:59             1,000",
-              Rule(138),
-              "  -  2                    3                 0               1          1             0         1                01:04:24             3,500"})},
+              "Nr.  Name        Diktate erledigt  Priorität normal  Priorität hoch  Mit Frist  Eilnachricht  Gesperrt  Andere Priorität  Gesamtlänge (HH:MM:SS)  Gesamtgröße (MB)",
+              Rule(162),
+              "  1  Anna                       2                 0               1          1             0         0                 0                00:04:25             2,500",
+              "  2  Bea                        1                 0               0          0             0         1                 0                00:59:59             1,000",
+              Rule(162),
+              "  -  2 Personen                 3                 0               1          1             0         1                 0                01:04:24             3,500",
+              "Die Prioritäten ergeben zusammen alle Diktate der Person, nicht „Diktate erledigt“.",
+              "",
+              "Zusammen: 3 Diktate, 2 Personen, Gesamtlänge 01:04:24, 3,500 MB"})},
       {{"--by", "typist", "--with-circulate"}, "EvalSK_20260509_20260510", "Diktatauswertung pro Schreibkraft (SK) (erstellt am ",
        Table({"Zeitraum von - bis: Samstag, 9. Mai 2026 - Sonntag, 10. Mai 2026",
               "",
-              "Nr.  Name  Diktate geschrieben  Priorität normal  Priorität hoch  Mit Frist  Eilnachricht  Gesperrt  Gesamtlänge (HH:MM:SS)  Gesamtgröße (MB)",
-              Rule(141),
-              "  1  Anna                    1                 0               1          0             0         0                00:03:25             2,000",
-              "  2  Bea                     1                 1               0          0             1         0                00:10:05             0,000",
-              Rule(141),
-              "  -  2                       2                 1               1          0             1         0                00:13:30             2,000"})},
+              "Nr.  Name        Diktate geschrieben  Priorität normal  Priorität hoch  Mit Frist  Eilnachricht  Gesperrt  Andere Priorität  Gesamtlänge (HH:MM:SS)  Gesamtgröße (MB)",
+              Rule(165),
+              "  1  Anna                          1                 0               1          0             0         0                 0                00:03:25             2,000",
+              "  2  Bea                           1                 1               0          0             1         0                 0                00:10:05             0,000",
+              Rule(165),
+              "  -  2 Personen                    2                 1               1          0             1         0                 0                00:13:30             2,000",
+              "Die Prioritäten ergeben zusammen alle Diktate der Person, nicht „Diktate geschrieben“.",
+              "",
+              "Zusammen: 3 Diktate, 2 Personen, Gesamtlänge 00:13:30, 2,000 MB"})},
   };
   for (const auto& c : cases) {
     std::vector<std::string> arguments = {"evaluate", "--tree", dir / "hand", "--out", dir / "out", "--regional", "de-DE",
@@ -318,11 +302,11 @@ TEST_F(Ovrolestat, PrintsTheCountsOfEveryPerson) {
 }
 
 // The period each option chooses, seen in the report's name, the subtitle and the sum line
-// (persons, total, the five priorities, length, size) over the hand-made tree.
+// (persons, total, the five and the other priorities, length, size) over the hand-made tree.
 TEST_F(Ovrolestat, EachPeriodOptionChoosesItsDays) {
   WriteHandMadeTree(dir, "hand");
-  const std::vector<std::string> bothDays = {"-", "4", "7", "1", "2", "2", "1", "1", "01:16:59", "3,500"};
-  const std::vector<std::string> noDay = {"-", "2", "0", "0", "0", "0", "0", "0", "00:00:00", "0,000"};
+  const std::vector<std::string> bothDays = {"-", "4 Personen", "7", "1", "2", "2", "1", "1", "0", "01:16:59", "3,500"};
+  const std::vector<std::string> noDay = {"-", "2 Personen", "0", "0", "0", "0", "0", "0", "0", "00:00:00", "0,000"};
   struct Case {
     std::vector<std::string> options;
     const char* name;
@@ -335,11 +319,11 @@ TEST_F(Ovrolestat, EachPeriodOptionChoosesItsDays) {
       {{"--years", "2026"}, "EvalSB_20260101_20261231", "Zeitraum: 2026", bothDays},
       {{"--years", "2025..2026"}, "EvalSB_20250101_20261231", "Zeitraum von - bis: 2025 - 2026", bothDays},
       {{"--from", "2026-05-10", "--to", "2026-05-10"}, "EvalSB_20260510", "Zeitraum: Sonntag, 10. Mai 2026",
-       {"-", "4", "3", "0", "1", "1", "0", "1", "01:02:29", "1,000"}},
+       {"-", "4 Personen", "3", "0", "1", "1", "0", "1", "0", "01:02:29", "1,000"}},
       // A --to with a time ends the search there: the day of 10 May would start at 12:00.
       {{"--from", "2026-05-09T12:00:00", "--to", "2026-05-10T06:00:00"}, "EvalSB_20260509_20260510",
        "Zeitraum von - bis: Samstag, 9. Mai 2026 - Sonntag, 10. Mai 2026",
-       {"-", "3", "4", "1", "1", "1", "1", "0", "00:14:30", "2,500"}},
+       {"-", "3 Personen", "4", "1", "1", "1", "1", "0", "0", "00:14:30", "2,500"}},
       {{"--from", "2026-05-09T12:00:00", "--to", "2026-05-10T12:00:00"}, "EvalSB_20260509_20260510",
        "Zeitraum von - bis: Samstag, 9. Mai 2026 - Sonntag, 10. Mai 2026", bothDays},
   };
@@ -482,7 +466,7 @@ TEST_F(Ovrolestat, PrintsItsVersionAndHelp) {
   result = RunProgram(dir, {"evaluate", "--help"});
   EXPECT_EQ(result.exitCode, 0);
   for (const char* option : {"--tree", "--by", "--from", "--months", "--years", "--last-week", "--with-circulate",
-                             "--ovmcf", "--regional", "--html", "--yes", "--quiet"}) {
+                             "--ovmcf", "--regional", "--html", "--csv", "--format", "--yes", "--quiet"}) {
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
   }
 }

@@ -12,7 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <iostream>
+#include <chrono>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,9 +33,9 @@ ReportRow Person(const std::string& number, const std::string& name, const std::
            {"totalsizemb", "0,5"}}};
 }
 
-ReportRow Sum(const std::string& total) {
+ReportRow Sum(const std::string& persons, const std::string& total) {
   return {"sum",
-          {{"description", "Total"}, {"total", total}, {"pnormal", total}, {"phigh", "0"}, {"pdeadline", "0"},
+          {{"rownumber", "-"}, {"description", persons}, {"total", total}, {"pnormal", total}, {"phigh", "0"}, {"pdeadline", "0"},
            {"purgentmessage", "0"}, {"pblocked", "0"}, {"totallength", "00:02:10"}, {"totalsizemb", "1,0"}}};
 }
 
@@ -52,64 +53,60 @@ TEST_F(TerminalOutput, TheTableShowsControlCharactersOfNamesAsReplacements) {
     SCOPED_TRACE(control.kind);
     const std::string hostile = "Mei" + control.character + "er";
     const std::string shown = "Mei" + kReplacementCharacter + "er";
-    const std::string table = FormatReportTable(
-        {Title("Dictations of " + hostile), Person("1", hostile, "2"), Person("2", "Schulz", "1"), Sum("3")},
-        logs::etByAuthor);
-    // Exactly the table of a name that holds the replacement character itself.
-    EXPECT_EQ(table, FormatReportTable({Title("Dictations of " + shown), Person("1", shown, "2"),
-                                        Person("2", "Schulz", "1"), Sum("3")},
-                                       logs::etByAuthor));
-    EXPECT_EQ(table.find(hostile), std::string::npos);
+    for (const std::optional<std::size_t> width : {std::optional<std::size_t>(), std::optional<std::size_t>(50)}) {
+      const std::string table = FormatReportTable(
+          {Title("Dictations of " + hostile), Person("1", hostile, "2"), Person("2", "Schulz", "1"), Sum("2", "3")},
+          logs::etByAuthor, width);
+      // Exactly the table of a name that holds the replacement character itself.
+      EXPECT_EQ(table, FormatReportTable({Title("Dictations of " + shown), Person("1", shown, "2"),
+                                          Person("2", "Schulz", "1"), Sum("2", "3")},
+                                         logs::etByAuthor, width));
+      EXPECT_EQ(table.find(hostile), std::string::npos);
+    }
   }
 }
 
 TEST_F(TerminalOutput, ARowWithAReplacedCharacterStaysAligned) {
   const std::string table = FormatReportTable(
       {Title("By author"), Person("1", "Mei\ner", "12"), Person("2", "Ab\xE2\x80\xAE", "3"), Person("3", "Schulz", "1"),
-       Sum("16")},
-      logs::etByAuthor);
-  // The replacement is one column: the name column is as wide as "Mei\uFFFDer" and "Schulz".
-  const std::string rule(143, '-');
+       Sum("3", "16")},
+      logs::etByAuthor, std::nullopt);
+  // The replacement is one column: "Mei\uFFFDer" takes as many as "Schulz".
+  const std::string rule(162, '-');
   EXPECT_EQ(table,
             "By author\n"
             "\n"
-            "No.  Name    Dictations total  Normal priority  High priority  With deadline  Urgent message  "
-            "Blocked  Total length (HH:MM:SS)  Total size (MB)\n" +
+            "No.  Name       Dictations total  Normal priority  High priority  With deadline  Urgent message  "
+            "Blocked  Other priority  Total length (HH:MM:SS)  Total size (MB)\n" +
                 rule + "\n"
-                "  1  Mei\xEF\xBF\xBD" "er                12               12              0              0"
-                "               0        0                 00:01:05              0,5\n"
-                "  2  Ab\xEF\xBF\xBD                    3                3              0              0"
-                "               0        0                 00:01:05              0,5\n"
-                "  3  Schulz                 1                1              0              0"
-                "               0        0                 00:01:05              0,5\n" +
+                "  1  Mei\xEF\xBF\xBD" "er                   12               12              0              0"
+                "               0        0               0                 00:01:05              0,5\n"
+                "  2  Ab\xEF\xBF\xBD                       3                3              0              0"
+                "               0        0               0                 00:01:05              0,5\n"
+                "  3  Schulz                    1                1              0              0"
+                "               0        0               0                 00:01:05              0,5\n" +
                 rule + "\n"
-                "     Total                 16               16              0              0"
-                "               0        0                 00:02:10              1,0\n");
+                "  -  3 persons                16               16              0              0"
+                "               0        0               0                 00:02:10              1,0\n"
+                "\n"
+                "In all: 16 dictations, 3 persons, total length 00:02:10, 1,0 MB\n");
 }
-
-// Captures what is written to std::cerr while it lives.
-class CapturedErrorStream {
- public:
-  CapturedErrorStream() : previous_(std::cerr.rdbuf(captured_.rdbuf())) {}
-  ~CapturedErrorStream() { std::cerr.rdbuf(previous_); }
-  std::string str() const { return captured_.str(); }
-
- private:
-  std::ostringstream captured_;
-  std::streambuf* previous_;
-};
 
 TEST_F(TerminalOutput, TheProgressLineShowsControlCharactersAsReplacements) {
   for (const auto& control : ovr::testing::TerminalControls()) {
     SCOPED_TRACE(control.kind);
-    auto host = std::make_shared<CommandLineHost>(HostAnswers{}, true, "");
-    CapturedErrorStream captured;
-    ovpi::Parameters parameters{std::string("Searching /dictation/Mei" + control.character + "er/2026/05/09")};
-    std::string result;
-    host->ExecuteAction(nullptr, ovpi::kProgressText, parameters, result);
-    const std::string shown = "Searching /dictation/Mei" + kReplacementCharacter + "er/2026/05/09";
-    // On a terminal the line rewrites itself; anywhere else it is a line of its own.
-    EXPECT_THAT(captured.str(), ::testing::AnyOf("\r\033[K" + shown, shown + "\n"));
+    for (const bool terminal : {true, false}) {
+      std::ostringstream out;
+      ProgressDevice device{&out, nullptr, [] { return std::chrono::steady_clock::time_point(); }};
+      if (terminal) device.terminalWidth = [] { return std::size_t{80}; };
+      auto host = std::make_shared<CommandLineHost>(HostAnswers{}, true, "", device);
+      ovpi::Parameters parameters{std::string("Searching /dictation/Mei" + control.character + "er/2026/05/09")};
+      std::string result;
+      host->ExecuteAction(nullptr, ovpi::kProgressText, parameters, result);
+      const std::string shown = "Searching /dictation/Mei" + kReplacementCharacter + "er/2026/05/09";
+      // On a terminal the line rewrites itself; anywhere else it is a line of its own.
+      EXPECT_EQ(out.str(), terminal ? "\r\033[K" + shown : shown + "\n");
+    }
   }
 }
 

@@ -225,10 +225,12 @@ TEST_F(Language, LibraryCutsALongTextAtACharacterBoundary) {
 TEST(LanguageFiles, CarryEveryIdInBothLanguages) {
   std::set<std::int32_t> own = {1, 22, 1000, 1070, 1074, 1075};
   for (std::int32_t id = 19001; id <= 19019; ++id) own.insert(id);
+  for (std::int32_t id = 19050; id <= 19052; ++id) own.insert(id);
   for (std::int32_t id = 1001; id <= 1013; ++id) own.insert(id);
   for (std::int32_t id = 1030; id <= 1032; ++id) own.insert(id);
   for (std::int32_t id = 1050; id <= 1061; ++id) own.insert(id);
   for (std::int32_t id = 10101; id <= 10112; ++id) own.insert(id);
+  for (std::int32_t id = 19150; id <= 19156; ++id) own.insert(id);
   const std::set<std::int32_t> standard = {20002, 20004, 20030};
   platform::Places places = platform::CurrentPlaces();
   places.languageDirectory = OVR_SOURCE_LANG_DIR;

@@ -1,0 +1,134 @@
+// The report as JSON.
+#include "report_json.h"
+
+#include "json_text.h"
+#include "logs/dictation_enums.h"
+#include "platform/ole_date.h"
+#include "report_numbers.h"
+
+#include <cstdio>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace ovr::cli {
+namespace {
+
+using Member = std::pair<std::string_view, std::string>;  // a key and its JSON value
+
+// An object of the members, each on a line of its own at `indent` + 2 blanks.
+std::string Object(const std::vector<Member>& members, std::size_t indent) {
+  const std::string inner(indent + 2, ' ');
+  std::string text = "{\n";
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    text += inner + JsonString(members[i].first) + ": " + members[i].second;
+    text += i + 1 < members.size() ? ",\n" : "\n";
+  }
+  return text + std::string(indent, ' ') + "}";
+}
+
+// A small object on one line.
+std::string InlineObject(const std::vector<Member>& members) {
+  std::string text = "{";
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += JsonString(members[i].first) + ": " + members[i].second;
+  }
+  return text + "}";
+}
+
+std::string IsoDate(const platform::OleDate& date) {
+  if (!date) return "null";
+  const auto parts = date.Parts();
+  char text[64];
+  std::snprintf(text, sizeof text, "\"%04d-%02d-%02dT%02d:%02d:%02d\"", parts.year, parts.month, parts.day, parts.hour,
+                parts.minute, parts.second);
+  return text;
+}
+
+class RowValues {
+ public:
+  RowValues(const evaluation::ReportRow& row, const platform::RegionalSettings& settings)
+      : row_(row), settings_(settings) {}
+
+  std::string Text(std::string_view element) const {
+    const auto value = ValueIn(row_, element);
+    return value ? JsonString(*value) : "null";
+  }
+  std::string Count(std::string_view element) const {
+    const auto value = ValueIn(row_, element);
+    const auto count = value ? ReadCount(*value, settings_.decimalSeparator) : std::nullopt;
+    return count ? std::to_string(*count) : "null";
+  }
+  std::string LengthSeconds() const {
+    const auto value = ValueIn(row_, "totallength");
+    const auto seconds = value ? ReadLengthSeconds(*value) : std::nullopt;
+    return seconds ? std::to_string(*seconds) : "null";
+  }
+  std::string SizeMB() const {
+    const auto value = ValueIn(row_, "totalsizemb");
+    const auto size = value ? ReadDecimal(*value, settings_.decimalSeparator) : std::nullopt;
+    return size ? *size : "null";
+  }
+  std::string Priorities() const {
+    return InlineObject({{"normal", Count("pnormal")},
+                         {"high", Count("phigh")},
+                         {"deadline", Count("pdeadline")},
+                         {"urgent_message", Count("purgentmessage")},
+                         {"blocked", Count("pblocked")}});
+  }
+
+ private:
+  const evaluation::ReportRow& row_;
+  const platform::RegionalSettings& settings_;
+};
+
+// The members after number and name, the same in a person's row and in the sum.
+std::vector<Member> Counts(const RowValues& values) {
+  return {{"total", values.Count("total")},
+          {"written", values.Count("written")},
+          {"finished", values.Count("finished")},
+          {"unfinished", values.Count("unfinished")},
+          {"priority", values.Priorities()},
+          {"length", values.Text("totallength")},
+          {"length_seconds", values.LengthSeconds()},
+          {"size_mb", values.SizeMB()}};
+}
+
+std::string PersonRow(const evaluation::ReportRow& row, const platform::RegionalSettings& settings) {
+  const RowValues values(row, settings);
+  std::vector<Member> members = {{"number", values.Count("rownumber")}, {"name", values.Text("description")}};
+  for (auto& member : Counts(values)) members.push_back(std::move(member));
+  return Object(members, 4);
+}
+
+std::string SumRow(const evaluation::ReportRow& row, const platform::RegionalSettings& settings) {
+  const RowValues values(row, settings);
+  std::vector<Member> members = {{"persons", values.Count("description")}};
+  for (auto& member : Counts(values)) members.push_back(std::move(member));
+  return Object(members, 2);
+}
+
+}  // namespace
+
+std::string FormatJson(const ExportedReport& report, const platform::RegionalSettings& reportSettings) {
+  std::string rows = "[";
+  for (std::size_t i = 0; i < report.persons.size(); ++i) {
+    rows += i == 0 ? "\n    " : ",\n    ";
+    rows += PersonRow(report.persons[i], reportSettings);
+  }
+  rows += report.persons.empty() ? "]" : "\n  ]";
+  const std::string evaluation = report.evaluationType == logs::etByAuthor   ? "\"author\""
+                                 : report.evaluationType == logs::etByTypist ? "\"typist\""
+                                                                              : "null";
+  return Object({{"title", JsonString(report.title)},
+                 {"subtitle", JsonString(report.subtitle)},
+                 {"evaluation", evaluation},
+                 {"period", InlineObject({{"start", IsoDate(report.period.start)}, {"end", IsoDate(report.period.end)}})},
+                 {"rows", rows},
+                 {"sum", report.sum ? SumRow(*report.sum, reportSettings) : "null"}},
+                0) +
+         "\n";
+}
+
+}  // namespace ovr::cli

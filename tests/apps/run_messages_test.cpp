@@ -1,0 +1,74 @@
+// What ovrolestat says about a run that is odd but not wrong, and about a period that cannot
+// be: a report without dictations, a tree without person lists, and a period that ends before
+// it starts.
+#include "program_run.h"
+#include "tree_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RunMessages : public ::testing::Test {
+ protected:
+  RunMessages() {
+    ovr::bench::TreeSpec spec;
+    spec.root = dir / "tree";
+    spec.days = 3;
+    spec.dictationsPerDay = 2;
+    spec.authorList = {"Meier"};
+    ovr::bench::GenerateTree(spec);
+  }
+  std::vector<std::string> Evaluate(std::vector<std::string> period) const {
+    std::vector<std::string> arguments = {"evaluate", "--tree", dir / "tree", "--out", dir / "out", "--by", "author",
+                                          "--lang", "en", "--quiet"};
+    arguments.insert(arguments.end(), period.begin(), period.end());
+    return arguments;
+  }
+  ovr::testing::TempDir dir;
+};
+
+TEST_F(RunMessages, AReportWithoutDictationsOrPersonListsIsWrittenAndSaysWhy) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> period;
+    bool withLists;
+    std::vector<std::string> lines;  // on stderr, in order
+  } cases[] = {
+      {"dictations and lists", {"--from", "2026-11-01", "--to", "2026-11-03"}, true, {}},
+      {"no dictations", {"--years", "2020"}, true,
+       {"ovrolestat: No log file was found in the period; the report counts no dictations."}},
+      {"no lists", {"--from", "2026-11-01", "--to", "2026-11-03"}, false,
+       {"ovrolestat: The dictation tree has no folder " + dir / "tree/_OVData" +
+        " with person lists; the report names only persons with dictations."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.withLists) std::filesystem::remove_all(dir / "tree/_OVData");
+    auto arguments = Evaluate(c.period);
+    arguments.push_back("--yes");
+    const auto result = ovr::testing::RunOvrolestat(dir, arguments);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    std::string expected;
+    for (const auto& line : c.lines) expected += line + "\n";
+    EXPECT_EQ(result.err, expected);
+    EXPECT_NE(result.out.find(".xml\n"), std::string::npos) << result.out;
+  }
+}
+
+TEST_F(RunMessages, APeriodThatEndsBeforeItStartsIsAUsageError) {
+  for (const auto& period : std::vector<std::vector<std::string>>{{"--months", "2026-02..2026-01"},
+                                                                    {"--years", "2026..2025"},
+                                                                    {"--from", "2026-11-03", "--to", "2026-11-01"}}) {
+    SCOPED_TRACE(period[1]);
+    const auto result = ovr::testing::RunOvrolestat(dir, Evaluate(period));
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "ovrolestat: The start of the period lies after its end. Please correct the period.\n");
+    EXPECT_FALSE(ovr::testing::PathExists(dir / "out")) << "nothing is written, not even the folder";
+  }
+}
+
+}  // namespace
