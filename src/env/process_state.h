@@ -16,6 +16,9 @@
 //     workflow file, circulation,
 //     caption)
 //   warnings given this run       env::Warn                   env::ForgetWarnings
+//   threads parsing log files     logs::ParseThreads          logs::SetParseThreads
+//   (a run's threads read the code page and regional settings of its start:
+//    platform::ThreadCodePage, platform::ThreadRegionalSettings)
 //   settings store mode           env::ReadBoolSetting        env::ForgetSettingsStoreMode
 #pragma once
 

@@ -1,10 +1,14 @@
 // The log search and its record collection.
 #include "logs/clsLogFiles.h"
 
+#include "env/diagnostics.h"
 #include "env/file_helpers.h"
 #include "env/startup_values.h"
+#include "logs/log_parse_pool.h"
+#include "platform/code_page.h"
 #include "platform/file_system.h"
 #include "platform/message_loop.h"
+#include "platform/regional_settings.h"
 #include "platform/text.h"
 #include "env/progress.h"
 #include "env/warnings.h"
@@ -47,22 +51,17 @@ bool IsListedAsDirectory(const std::string& directory, const platform::Directory
 
 }  // namespace
 
-clsLogFiles::Record clsLogFiles::Add(std::string_view logFilePath) {
+clsLogFiles::Record clsLogFiles::Add(std::string_view logFilePath) { return Take(Parse(logFilePath)); }
+
+clsLogFiles::Record clsLogFiles::Take(ParsedLog parsed) {
+  if (!parsed.message.empty()) env::ShowPlainMessage(parsed.message);
+  if (!parsed.record) return nullptr;
   try {
-    const std::string ending = platform::ToUpper(logFilePath.substr(logFilePath.size() < 4 ? 0 : logFilePath.size() - 4));
-    auto record = std::make_shared<clsLogFile>();
-    bool filled = false;
-    if (ending == ".LOG" || ending == ".WRK") {
-      filled = FillLogFileInfo_LOG(logFilePath, *record);
-    } else if (ending == ".ERL") {
-      filled = FillLogFileInfo_ERL2(logFilePath, *record);
-    }
-    if (!filled) return nullptr;
-    records_.Add(record);
-    return record;
+    records_.Add(parsed.record);
   } catch (const std::exception&) {
     return nullptr;
   }
+  return parsed.record;
 }
 
 std::int32_t clsLogFiles::FindLogFiles(std::int32_t eEvaluationType, const platform::OleDate& vFromDate,
@@ -72,6 +71,9 @@ std::int32_t clsLogFiles::FindLogFiles(std::int32_t eEvaluationType, const platf
   if (!env::DirExists(root)) return -1;
 
   const auto patterns = PatternsOf(eEvaluationType);
+  // The files of a day are parsed on every core; their records, and the messages of those
+  // that fail, are taken here in the order found, as one thread would.
+  LogParsePool pool(ParseThreads(), platform::SystemCodePage(), platform::CurrentRegionalSettings());
   std::int32_t total = 0;
   std::vector<std::string> files;
   for (platform::OleDate day = vFromDate; !(vToDate < day); day = day.AddDays(1)) {
@@ -79,7 +81,7 @@ std::int32_t clsLogFiles::FindLogFiles(std::int32_t eEvaluationType, const platf
     env::ProgressText("Search Log-Files: " + directory);
     files.clear();
     for (const auto pattern : patterns) total += FindFiles(directory, pattern, files, true);
-    for (const auto& file : files) Add(file);
+    for (auto& parsed : pool.ParseAll(files)) Take(std::move(parsed));
   }
   return total;
 }

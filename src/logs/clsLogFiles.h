@@ -9,11 +9,19 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace ovr::logs {
+
+// What parsing one log file gave: a record, or none and the message to show for it (empty
+// when the file is no log file or could not be taken at all).
+struct ParsedLog {
+  std::shared_ptr<clsLogFile> record;
+  std::string message;
+};
 
 class clsLogFiles {
  public:
@@ -22,6 +30,10 @@ class clsLogFiles {
   // Parses a ".log", ".wrk" or ".erl" file (extension without regard to case) into a new
   // record and appends it. No record for any other file or when the parse fails.
   Record Add(std::string_view logFilePath);
+
+  // The parse of Add without its effects: it shows nothing, keeps nothing and never throws,
+  // so that it may run on any thread.
+  static ParsedLog Parse(std::string_view logFilePath);
 
   // Walks the day directories root/YYYY/MM/DD/ from the from date to the to date (the from
   // date's time of day kept while stepping), sending one progress text per day, and adds
@@ -41,14 +53,18 @@ class clsLogFiles {
   void RemoveAll() { records_.RemoveAll(); }
 
  private:
-  static bool FillLogFileInfo_LOG(std::string_view logFilePath, clsLogFile& record);
-  static bool FillLogFileInfo_ERL2(std::string_view logFilePath, clsLogFile& record);
+  // Shows the parse's message, or appends its record; gives the record.
+  Record Take(ParsedLog parsed);
+
+  // Each gives the message of a failed parse; no value when the record is filled.
+  static std::optional<std::string> FillLogFileInfo_LOG(std::string_view logFilePath, clsLogFile& record);
+  static std::optional<std::string> FillLogFileInfo_ERL2(std::string_view logFilePath, clsLogFile& record);
   // The sound file named by event 102's directory and the log's base name, when a regular
   // file of that very name exists.
   static std::string GetDictationFile(std::string_view logFilePath, const LogEntry& soundDirectoryEvent);
   // The steps both parsers share; an ".erl" log is finished whatever it holds.
-  static bool Fill(std::string_view logFilePath, clsLogFile& record, bool alwaysFinished,
-                   std::string_view procedureName);
+  static std::optional<std::string> Fill(std::string_view logFilePath, clsLogFile& record, bool alwaysFinished,
+                                         std::string_view procedureName);
 
   platform::OrderedCollection<clsLogFile> records_;
 };

@@ -37,8 +37,8 @@ std::string clsLogFiles::GetDictationFile(std::string_view logFilePath, const Lo
   return env::RegularFileExists(candidate) ? candidate : std::string();
 }
 
-bool clsLogFiles::Fill(std::string_view logFilePath, clsLogFile& record, bool alwaysFinished,
-                       std::string_view procedureName) {
+std::optional<std::string> clsLogFiles::Fill(std::string_view logFilePath, clsLogFile& record, bool alwaysFinished,
+                                             std::string_view procedureName) {
   try {
     const auto events = GetLogEntries(logFilePath, kEventCodes);
     record.setLogFile(logFilePath);
@@ -67,19 +67,43 @@ bool clsLogFiles::Fill(std::string_view logFilePath, clsLogFile& record, bool al
     if (GetDictationInfo(kFieldTypist, name, value)) record.setDictationTypist(value);
     if (GetDictationInfo(kFieldPriority, name, value)) record.setDictationPriority(value);
     if (GetDictationInfo(kFieldState, name, value)) record.setDictationState(NumberOf(value));
-    return true;
+    return std::nullopt;
   } catch (const std::exception& error) {
-    env::ShowPlainMessage("ERROR-" + std::string(procedureName) + ": " + error.what());
-    return false;
+    return "ERROR-" + std::string(procedureName) + ": " + error.what();
   }
 }
 
-bool clsLogFiles::FillLogFileInfo_LOG(std::string_view logFilePath, clsLogFile& record) {
+std::optional<std::string> clsLogFiles::FillLogFileInfo_LOG(std::string_view logFilePath, clsLogFile& record) {
   return Fill(logFilePath, record, false, "FillLogFileInfo_LOG");
 }
 
-bool clsLogFiles::FillLogFileInfo_ERL2(std::string_view logFilePath, clsLogFile& record) {
+std::optional<std::string> clsLogFiles::FillLogFileInfo_ERL2(std::string_view logFilePath, clsLogFile& record) {
   return Fill(logFilePath, record, true, "FillLogFileInfo_ERL2");
+}
+
+ParsedLog clsLogFiles::Parse(std::string_view logFilePath) {
+  ParsedLog parsed;
+  try {
+    const std::string ending = platform::ToUpper(logFilePath.substr(logFilePath.size() < 4 ? 0 : logFilePath.size() - 4));
+    auto record = std::make_shared<clsLogFile>();
+    std::optional<std::string> failure;
+    if (ending == ".LOG" || ending == ".WRK") {
+      failure = FillLogFileInfo_LOG(logFilePath, *record);
+    } else if (ending == ".ERL") {
+      failure = FillLogFileInfo_ERL2(logFilePath, *record);
+    } else {
+      return parsed;
+    }
+    if (failure) {
+      parsed.message = std::move(*failure);
+    } else {
+      parsed.record = std::move(record);
+    }
+  } catch (...) {
+    // Not even a record could be made (memory): the file is passed over without a word.
+    parsed = {};
+  }
+  return parsed;
 }
 
 }  // namespace ovr::logs

@@ -107,9 +107,18 @@ std::optional<CodePage>& SystemCodePageSlot() {
   return slot;
 }
 
+thread_local const CodePage* threadCodePage = nullptr;
+
 }  // namespace
 
+ThreadCodePage::ThreadCodePage(const CodePage& codePage) : codePage_(codePage), previous_(threadCodePage) {
+  threadCodePage = &codePage_;
+}
+
+ThreadCodePage::~ThreadCodePage() { threadCodePage = previous_; }
+
 const CodePage& SystemCodePage() {
+  if (threadCodePage != nullptr) return *threadCodePage;
   auto& slot = SystemCodePageSlot();
   if (!slot) slot = CodePageFromEnvironment();
   return *slot;

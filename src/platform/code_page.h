@@ -41,9 +41,24 @@ class CodePage {
   std::shared_ptr<const Tables> tables_;
 };
 
-// The code page of the process: the setting OVROLESTAT_CODEPAGE, else windows-1252.
+// The code page of the process: the setting OVROLESTAT_CODEPAGE, else windows-1252; on a
+// thread that holds a ThreadCodePage, that one.
 const CodePage& SystemCodePage();
 void SetSystemCodePage(const CodePage& codePage);
+
+// For its lifetime the code page of the thread that creates it, whatever the process's
+// becomes meanwhile: a worker reads the snapshot its run took at the start.
+class ThreadCodePage {
+ public:
+  explicit ThreadCodePage(const CodePage& codePage);
+  ThreadCodePage(const ThreadCodePage&) = delete;
+  ThreadCodePage& operator=(const ThreadCodePage&) = delete;
+  ~ThreadCodePage();
+
+ private:
+  CodePage codePage_;
+  const CodePage* previous_;
+};
 
 // A file name as text: UTF-8 as the file system holds it, or, when the bytes are not valid
 // UTF-8, read in the system code page.

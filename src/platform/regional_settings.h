@@ -38,8 +38,23 @@ struct RegionalSettings {
   static std::optional<RegionalSettings> Named(std::string_view name);
 };
 
-// The settings in force: the setting OVROLESTAT_REGIONAL, else the process locale.
+// The settings in force: the setting OVROLESTAT_REGIONAL, else the process locale; on a thread
+// that holds ThreadRegionalSettings, those.
 const RegionalSettings& CurrentRegionalSettings();
 void SetCurrentRegionalSettings(const RegionalSettings& settings);
+
+// For its lifetime the regional settings of the thread that creates it, whatever the
+// process's become meanwhile: a worker reads the snapshot its run took at the start.
+class ThreadRegionalSettings {
+ public:
+  explicit ThreadRegionalSettings(const RegionalSettings& settings);
+  ThreadRegionalSettings(const ThreadRegionalSettings&) = delete;
+  ThreadRegionalSettings& operator=(const ThreadRegionalSettings&) = delete;
+  ~ThreadRegionalSettings();
+
+ private:
+  RegionalSettings settings_;
+  const RegionalSettings* previous_;
+};
 
 }  // namespace ovr::platform

@@ -5,6 +5,7 @@
 #include "evaluation/clsEvaluation.h"
 #include "evaluation_test_support.h"
 #include "logs/log_fixtures.h"
+#include "logs/log_parse_pool.h"
 #include "support/recording_message_box.h"
 #include "support/scoped_settings.h"
 #include "support/temp_dir.h"
@@ -299,6 +300,23 @@ TEST_F(EvaluationRun, GoesOnPastWhatCannotBeReadWithOneWarningEach) {
   };
   EXPECT_EQ(*run.seen, "counted\n" + day + file(dir / "tree/_OVData/ovAuthorList.ov") + "counted\n" + day +
                            file(ovmcf));
+}
+
+// The report is the same byte for byte whether one thread parses the logs or several.
+TEST_F(EvaluationRun, WritesTheSameReportOnOneThreadAsOnSeveral) {
+  BuildTree();
+  dir.MakeDirectories("out");
+  std::vector<std::string> reports;
+  for (const int threads : {1, 2, 4}) {
+    logs::SetParseThreads(threads);
+    for (const std::int32_t type : {logs::etByAuthor, logs::etByTypist}) {
+      Run().DoEvaluation(type, from, to, LogRoot(), dir / "out/r.xml");
+      reports.push_back(ovr::testing::ReadFile(dir / "out/r.xml"));
+    }
+  }
+  logs::SetParseThreads(0);
+  for (std::size_t i = 2; i < reports.size(); ++i) EXPECT_EQ(reports[i], reports[i % 2]) << i;
+  EXPECT_NE(reports[0], reports[1]);
 }
 
 TEST_F(EvaluationRun, FailsToTheCallerWithoutAHost) {

@@ -1,0 +1,124 @@
+// The log search on several threads: the same records, messages, progress texts and yields in
+// the same order as on one, and every thread reads the code page and regional settings the
+// run started with, whatever the host changes meanwhile.
+#include "logs/clsLogFiles.h"
+#include "logs/log_fixtures.h"
+#include "logs/log_parse_pool.h"
+#include "platform/message_loop.h"
+#include "support/recording_message_box.h"
+#include "support/scoped_settings.h"
+#include "support/temp_dir.h"
+#include "support/test_host.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ovr::logs {
+namespace {
+
+using fixtures::Event;
+using fixtures::Lines;
+using platform::OleDate;
+
+// Every value of a record, in one line.
+std::string Describe(const clsLogFile& r) {
+  return r.LogFile() + "|" + r.DictationAuthor() + "|" + r.DictationTypist() + "|" + r.DictationPriority() + "|" +
+         std::to_string(r.DictationSeconds()) + "|" + std::to_string(r.DictationFileSizeBytes()) + "|" +
+         std::to_string(r.DictationIsFinished()) + std::to_string(r.DictationIsWritten()) + "|" +
+         std::to_string(r.DictationBeginDateTime().Days()) + "|" + std::to_string(r.DictationFinishedDateTime().Days()) +
+         "|" + r.DictationFile() + "|" + std::to_string(r.DictationState());
+}
+
+class ParseThreads : public ::testing::Test {
+ protected:
+  ~ParseThreads() override {
+    SetParseThreads(0);
+    platform::SetYieldHook(nullptr);
+  }
+
+  // What a search over the tree shows the host and keeps, in order.
+  struct Seen {
+    std::vector<std::string> records;
+    std::vector<std::string> messages;
+    std::vector<std::string> progress;
+    int yields = 0;
+    bool operator==(const Seen&) const = default;
+  };
+
+  Seen Search(int threads) {
+    SetParseThreads(threads);
+    host->clear();
+    box->clear();
+    Seen seen;
+    platform::SetYieldHook([&] { ++seen.yields; });
+    clsLogFiles files;
+    files.FindLogFiles(etByAuthor, OleDate::FromParts(2026, 5, 9), OleDate::FromParts(2026, 5, 11, 23, 59, 59),
+                       dir.path() + "/_Log/");
+    for (const auto& record : files) seen.records.push_back(Describe(*record));
+    for (const auto& shown : box->shown()) seen.messages.push_back(shown.text);
+    seen.progress = host->ProgressTexts();
+    return seen;
+  }
+
+  testing::TempDir dir;
+  testing::ScopedTestHost host;
+  testing::ScopedRecordingMessageBox box;
+  testing::ScopedRegionalSettings german{platform::RegionalSettings::GermanGermany()};
+};
+
+TEST_F(ParseThreads, SeveralThreadsGiveWhatOneGivesInTheSameOrder) {
+  for (int day = 9; day <= 11; ++day) {
+    const std::string dd = (day < 10 ? "0" : "") + std::to_string(day);
+    const std::string folder = "_Log/2026/05/" + dd + "/";
+    for (int i = 0; i < 60; ++i) {
+      const std::string name = "D" + std::to_string(day * 100 + i) + "@@3$Author" + std::to_string(i % 7) +
+                               "@@16$Typist" + std::to_string(i % 3) + "@@6$0" + std::to_string(i % 10) + "$15@@5$" +
+                               std::to_string(i % 5) + "@@17$9.log";
+      // Every eleventh log holds a size beyond 32 bits: its parse fails with a message.
+      const std::string size = i % 11 == 0 ? "99999999999" : std::to_string(1000 * i);
+      dir.WriteFile(folder + name, Lines({Event(dd + "-05-2026", "08$00$00", "0"), Event("d", "t", "401", size),
+                                          Event(dd + "-05-2026", "09$00$00", "999")}));
+    }
+  }
+  const Seen one = Search(1);
+  ASSERT_EQ(one.records.size(), 3u * 60u - 3u * 6u);
+  ASSERT_EQ(one.messages.size(), 3u * 6u);
+  for (const int threads : {2, 3, 8}) {
+    SCOPED_TRACE(threads);
+    EXPECT_EQ(Search(threads), one);
+  }
+}
+
+TEST_F(ParseThreads, ReadTheSettingsTheRunStartedWith) {
+  // A name that is not UTF-8 is read in the code page: 0xA5 is "¥" in windows-1252 and "Ą" in
+  // windows-1250.
+  dir.WriteFile("_Log/2026/05/09/D1@@3$\xA5@@16$Anna.log", Lines({Event("09-05-2026", "08$00$00", "0")}));
+  dir.WriteFile("_Log/2026/05/10/D2@@3$\xA5@@16$Anna.log", Lines({Event("10-05-2026", "08$00$00", "0")}));
+  for (const int threads : {1, 2}) {
+    SCOPED_TRACE(threads);
+    SetParseThreads(threads);
+    const testing::ScopedCodePage western("windows-1252");
+    int yields = 0;
+    // The host switches the code page and the regional settings while the first day is listed.
+    platform::SetYieldHook([&] {
+      if (++yields != 1) return;
+      platform::SetSystemCodePage(platform::CodePage::Named("windows-1250"));
+      platform::SetCurrentRegionalSettings(platform::RegionalSettings::EnglishUnitedStates());
+    });
+    clsLogFiles files;
+    files.FindLogFiles(etByAuthor, OleDate::FromParts(2026, 5, 9), OleDate::FromParts(2026, 5, 10, 23, 59, 59),
+                       dir.path() + "/_Log/");
+    ASSERT_EQ(files.Count(), 2);
+    for (const auto& record : files) {
+      EXPECT_EQ(record->DictationAuthor(), "\xC2\xA5");
+      // "09-05-2026" read as day-month-year, as the German settings at the start say.
+      EXPECT_EQ(record->DictationBeginDateTime().Parts().month, 5);
+    }
+    platform::SetCurrentRegionalSettings(platform::RegionalSettings::GermanGermany());
+  }
+}
+
+}  // namespace
+}  // namespace ovr::logs
