@@ -28,6 +28,9 @@ bool LineReader::Open(std::string_view path, std::error_code& error) {
     Close();
     return false;
   }
+  // The size the file has now: once that much is read, the end needs no read of its own.
+  // A size of 0 says nothing (some files report it and still have content).
+  unreadBytes_ = status.st_size > 0 ? std::optional<std::size_t>(static_cast<std::size_t>(status.st_size)) : std::nullopt;
   error.clear();
   return true;
 }
@@ -41,13 +44,14 @@ void LineReader::Close() {
 }
 
 bool LineReader::Fill() {
-  if (descriptor_ < 0) return false;
+  if (descriptor_ < 0 || unreadBytes_ == std::size_t{0}) return false;
   for (;;) {
     const ssize_t count = ::read(descriptor_, buffer_, sizeof buffer_);
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) return false;
     begin_ = 0;
     end_ = static_cast<std::size_t>(count);
+    if (unreadBytes_) *unreadBytes_ -= std::min(*unreadBytes_, end_);
     return true;
   }
 }

@@ -2,6 +2,7 @@
 // the longest line whatever the file's size. A line ends at CR LF, LF or a lone CR.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -38,6 +39,7 @@ class LineReader {
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool pendingLineFeed_ = false;  // a CR ended the last line; skip an LF that follows
+  std::optional<std::size_t> unreadBytes_;  // of the size the file had when opened
 };
 
 }  // namespace ovr::platform
