@@ -49,7 +49,11 @@ std::string DecodeNameText(std::string_view text) {
       {"$#", ":"},
   }};
   std::string decoded(text);
-  for (const auto& [written, meant] : kSubstitutes) decoded = platform::ReplaceAll(decoded, written, meant);
+  // Most names hold no substitute at all: the first byte of each tells.
+  if (decoded.find_first_of("~_\xC2%'!$") == std::string::npos) return decoded;
+  for (const auto& [written, meant] : kSubstitutes) {
+    if (decoded.find(written) != std::string::npos) decoded = platform::ReplaceAll(decoded, written, meant);
+  }
   return decoded;
 }
 
