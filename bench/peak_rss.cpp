@@ -1,5 +1,7 @@
 // peak_rss: runs a command and prints the peak resident set size of it, in KiB, on stderr
-// ("peak_rss_kib N"), passing its exit status on. The benchmarks measure memory with it.
+// ("peak_rss_kib N"), then the processor time it took, user and system together, in
+// microseconds ("cpu_us N"), passing its exit status on. The benchmarks measure memory and
+// processor time with it.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,5 +31,7 @@ int main(int argc, char** argv) {
   rusage usage{};
   ::getrusage(RUSAGE_CHILDREN, &usage);
   std::fprintf(stderr, "peak_rss_kib %ld\n", usage.ru_maxrss);
+  const auto microseconds = [](const timeval& time) { return time.tv_sec * 1'000'000LL + time.tv_usec; };
+  std::fprintf(stderr, "cpu_us %lld\n", microseconds(usage.ru_utime) + microseconds(usage.ru_stime));
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }

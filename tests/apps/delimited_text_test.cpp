@@ -154,13 +154,16 @@ TEST_F(DelimitedText, OnlyFieldsThatNeedItAreQuoted) {
   const auto report = ovr::testing::AuthorReport(
       {PersonRow("1", "Meier, Hans", "0,5"), PersonRow("2", "Schmidt;Co", "0,5"), PersonRow("3", "Say \"hi\"", "0,5")},
       SumRow("3", "1,5"));
-  const auto lines = platform::SplitLines(FormatDelimited(report, CsvStreamStyle(german), german));
+  // The lines point into the text, so the text is kept.
+  const std::string text = FormatDelimited(report, CsvStreamStyle(german), german);
+  const auto lines = platform::SplitLines(text);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[1].substr(0, 14), "1;Meier, Hans;");
   EXPECT_EQ(lines[2].substr(0, 15), "2;\"Schmidt;Co\";");
   EXPECT_EQ(lines[3].substr(0, 15), "3;\"Say \"\"hi\"\"\";");
   // In English the comma separates, so the first name is quoted and the second is not.
-  const auto english = platform::SplitLines(FormatDelimited(report, CsvStreamStyle(this->english), german));
+  const std::string englishText = FormatDelimited(report, CsvStreamStyle(this->english), german);
+  const auto english = platform::SplitLines(englishText);
   ASSERT_EQ(english.size(), 5u);
   EXPECT_EQ(english[1].substr(0, 16), "1,\"Meier, Hans\",");
   EXPECT_EQ(english[2].substr(0, 13), "2,Schmidt;Co,");
