@@ -1,6 +1,8 @@
 // Parsing the log files of a day on several threads.
 #include "logs/log_parse_pool.h"
 
+#include "platform/directory_handle.h"
+
 #include <algorithm>
 #include <atomic>
 
@@ -36,12 +38,13 @@ LogParsePool::~LogParsePool() {
   for (auto& worker : workers_) worker.join();
 }
 
-std::vector<ParsedLog> LogParsePool::ParseAll(const std::vector<std::string>& files) {
+std::vector<ParsedLog> LogParsePool::ParseAll(const std::vector<std::string>& files, const std::string& directory) {
   std::vector<ParsedLog> results(files.size());
   if (files.empty()) return results;
   {
     const std::lock_guard lock(mutex_);
     files_ = &files;
+    directory_ = directory;
     results_ = &results;
     next_ = 0;
     unfinished_ = files.size();
@@ -51,7 +54,7 @@ std::vector<ParsedLog> LogParsePool::ParseAll(const std::vector<std::string>& fi
   {
     const platform::ThreadCodePage codePage(codePage_);
     const platform::ThreadRegionalSettings settings(settings_);
-    ParseShare();
+    ParseShareIn(directory);
   }
   std::unique_lock lock(mutex_);
   batchDone_.wait(lock, [this] { return unfinished_ == 0; });
@@ -80,18 +83,25 @@ void LogParsePool::ParseShare() {
   }
 }
 
+void LogParsePool::ParseShareIn(const std::string& directory) {
+  const platform::ThreadDirectoryHandle handle(directory);
+  ParseShare();
+}
+
 void LogParsePool::Work() {
   const platform::ThreadCodePage codePage(codePage_);
   const platform::ThreadRegionalSettings settings(settings_);
   unsigned seen = 0;
   for (;;) {
+    std::string directory;
     {
       std::unique_lock lock(mutex_);
       batchReady_.wait(lock, [&] { return stopping_ || batch_ != seen; });
       if (stopping_) return;
       seen = batch_;
+      directory = directory_;
     }
-    ParseShare();
+    ParseShareIn(directory);
   }
 }
 

@@ -1,6 +1,8 @@
 // Reads a text file line by line through a fixed buffer.
 #include "platform/line_reader.h"
 
+#include "platform/directory_handle.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,7 +18,7 @@ LineReader::~LineReader() { Close(); }
 bool LineReader::Open(std::string_view path, std::error_code& error) {
   Close();
   // O_NONBLOCK keeps the open itself from waiting on a FIFO; such files are refused below.
-  descriptor_ = ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  descriptor_ = OpenForReading(path, O_NONBLOCK);
   if (descriptor_ < 0) {
     error = {errno, std::generic_category()};
     return false;
