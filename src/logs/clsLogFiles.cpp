@@ -81,7 +81,7 @@ std::int32_t clsLogFiles::FindLogFiles(std::int32_t eEvaluationType, const platf
     env::ProgressText("Search Log-Files: " + directory);
     files.clear();
     for (const auto pattern : patterns) total += FindFiles(directory, pattern, files, true);
-    for (auto& parsed : pool.ParseAll(files, directory)) Take(std::move(parsed));
+    for (auto& parsed : pool.ParseAll(files)) Take(std::move(parsed));
   }
   return total;
 }

@@ -1,7 +1,7 @@
 // Parsing the log files of a day on several threads.
 #include "logs/log_parse_pool.h"
 
-#include "platform/directory_handle.h"
+#include "platform/directory_cache.h"
 
 #include <algorithm>
 #include <atomic>
@@ -38,13 +38,12 @@ LogParsePool::~LogParsePool() {
   for (auto& worker : workers_) worker.join();
 }
 
-std::vector<ParsedLog> LogParsePool::ParseAll(const std::vector<std::string>& files, const std::string& directory) {
+std::vector<ParsedLog> LogParsePool::ParseAll(const std::vector<std::string>& files) {
   std::vector<ParsedLog> results(files.size());
   if (files.empty()) return results;
   {
     const std::lock_guard lock(mutex_);
     files_ = &files;
-    directory_ = directory;
     results_ = &results;
     next_ = 0;
     unfinished_ = files.size();
@@ -54,7 +53,8 @@ std::vector<ParsedLog> LogParsePool::ParseAll(const std::vector<std::string>& fi
   {
     const platform::ThreadCodePage codePage(codePage_);
     const platform::ThreadRegionalSettings settings(settings_);
-    ParseShareIn(directory);
+    platform::ThreadDirectoryCache directories;
+    ParseShare();
   }
   std::unique_lock lock(mutex_);
   batchDone_.wait(lock, [this] { return unfinished_ == 0; });
@@ -83,25 +83,20 @@ void LogParsePool::ParseShare() {
   }
 }
 
-void LogParsePool::ParseShareIn(const std::string& directory) {
-  const platform::ThreadDirectoryHandle handle(directory);
-  ParseShare();
-}
-
 void LogParsePool::Work() {
   const platform::ThreadCodePage codePage(codePage_);
   const platform::ThreadRegionalSettings settings(settings_);
   unsigned seen = 0;
   for (;;) {
-    std::string directory;
     {
       std::unique_lock lock(mutex_);
       batchReady_.wait(lock, [&] { return stopping_ || batch_ != seen; });
       if (stopping_) return;
       seen = batch_;
-      directory = directory_;
     }
-    ParseShareIn(directory);
+    // Handles live for one batch: a run never reaches a directory through an old handle.
+    platform::ThreadDirectoryCache directories;
+    ParseShare();
   }
 }
 

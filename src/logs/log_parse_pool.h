@@ -30,15 +30,13 @@ class LogParsePool {
   LogParsePool& operator=(const LogParsePool&) = delete;
   ~LogParsePool();
 
-  // clsLogFiles::Parse of every file, in the order of the files; the files of `directory`
-  // are opened through one handle of it.
-  std::vector<ParsedLog> ParseAll(const std::vector<std::string>& files, const std::string& directory);
+  // clsLogFiles::Parse of every file, in the order of the files. Each thread reaches the
+  // files through handles of their directories (platform::ThreadDirectoryCache).
+  std::vector<ParsedLog> ParseAll(const std::vector<std::string>& files);
 
  private:
   // Parses files of the current batch until none is left.
   void ParseShare();
-  // ParseShare through a handle of the batch's directory.
-  void ParseShareIn(const std::string& directory);
   void Work();
 
   platform::CodePage codePage_;
@@ -47,7 +45,6 @@ class LogParsePool {
   std::condition_variable batchReady_;
   std::condition_variable batchDone_;
   const std::vector<std::string>* files_ = nullptr;
-  std::string directory_;
   std::vector<ParsedLog>* results_ = nullptr;
   std::size_t next_ = 0;        // the next file to take
   std::size_t unfinished_ = 0;  // files taken or waiting, not yet parsed

@@ -1,6 +1,7 @@
 // Files and directories on POSIX.
 #include "platform/file_system.h"
 
+#include "platform/directory_cache.h"
 #include "platform/paths.h"
 #include "platform/temporary_file.h"
 #include "platform/text.h"
@@ -66,7 +67,7 @@ std::optional<std::uint32_t> GetFileAttributes(std::string_view path, std::error
     error = std::make_error_code(std::errc::no_such_file_or_directory);
     return std::nullopt;
   }
-  if (::stat(std::string(path).c_str(), &status) != 0) {
+  if (StatPath(path, status) != 0) {
     error = LastError();
     return std::nullopt;
   }

@@ -1,7 +1,7 @@
 // Reads a text file line by line through a fixed buffer.
 #include "platform/line_reader.h"
 
-#include "platform/directory_handle.h"
+#include "platform/directory_cache.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
