@@ -67,23 +67,25 @@ class clsLogFile {
   void setDictationIsWritten(bool value) { dictationIsWritten_ = value; }
 
  private:
+  // Grouped by size, so that no padding lies between the members: a run keeps one record
+  // for every log file of its period.
   std::string dictationFile_;
   std::string dictationFilePath_;
   std::string dictationFileName_;
-  bool dictationIsFinished_ = false;
   std::string logFile_;
-  bool dictationFileExist_ = false;
-  std::int32_t dictationSeconds_ = 0;
-  OleDate dictationBeginDateTime_;
-  OleDate dictationFinishedDateTime_;
   std::string dictationAuthor_;
   std::string dictationTypist_;
   std::string dictationPriority_;
+  OleDate dictationBeginDateTime_;
+  OleDate dictationFinishedDateTime_;
+  std::int32_t dictationSeconds_ = 0;
   std::int32_t dictationFileSizeBytes_ = 0;
   std::int32_t dictationState_ = 0;
   std::int32_t dictationCorrectionChanges_ = 0;
   // A new record is neither finished nor unfinished: no parser has looked at it yet.
   enumDictationFinishedType dictationFinishedType_ = dftAll;
+  bool dictationIsFinished_ = false;
+  bool dictationFileExist_ = false;
   bool dictationIsWritten_ = false;
 };
 

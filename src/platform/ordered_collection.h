@@ -33,7 +33,6 @@ class OrderedCollection {
       (void)where;
     }
     items_.push_back(std::move(item));
-    keys_.push_back(std::move(key));
     return true;
   }
 
@@ -48,13 +47,19 @@ class OrderedCollection {
     const auto index = IndexOf(key);
     if (!index) return;
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(*index));
-    keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(*index));
-    Reindex();
+    // The keyed items after the removed one move up a place; an item without key costs nothing.
+    for (auto entry = positions_.begin(); entry != positions_.end();) {
+      if (entry->second == *index) {
+        entry = positions_.erase(entry);
+        continue;
+      }
+      if (entry->second > *index) --entry->second;
+      ++entry;
+    }
   }
 
   void RemoveAll() {
     items_.clear();
-    keys_.clear();
     positions_.clear();
   }
 
@@ -72,15 +77,7 @@ class OrderedCollection {
     return found->second;
   }
 
-  void Reindex() {
-    positions_.clear();
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-      if (keys_[i]) positions_.emplace(ToUpper(*keys_[i]), i);
-    }
-  }
-
   std::vector<Pointer> items_;
-  std::vector<std::optional<std::string>> keys_;
   std::unordered_map<std::string, std::size_t> positions_;  // upper-cased key -> index
 };
 
