@@ -60,7 +60,8 @@ bool MayReplace(const std::string& question, const std::string& files, bool yes)
   if (yes) return true;
   const std::string asked = platform::TerminalSafeLines(question) + "\n" + files;
   if (::isatty(STDIN_FILENO) != 1 || ::isatty(STDERR_FILENO) != 1) {
-    std::cerr << asked << "ovrolestat: " << platform::TerminalSafe(env::GetText(19155)) << "\n";
+    std::cerr << asked;
+    Say(env::GetText(19155));
     return false;
   }
   std::cerr << asked << platform::TerminalSafe(env::GetText(19154)) << " " << std::flush;
@@ -68,7 +69,7 @@ bool MayReplace(const std::string& question, const std::string& files, bool yes)
   std::getline(std::cin, answer);
   answer = platform::ToUpper(platform::TrimBlanks(answer));
   if (answer == "Y" || answer == "YES" || answer == "J" || answer == "JA") return true;
-  std::cerr << "ovrolestat: " << platform::TerminalSafe(env::GetText(kTextNothingChanged)) << "\n";
+  Say(env::GetText(kTextNothingChanged));
   return false;
 }
 
@@ -154,7 +155,7 @@ class TerminalRunView : public plugin::RunView {
 };
 
 void SayCannotWrite(const std::string& path, const std::error_code& cause) {
-  std::cerr << "ovrolestat: " << platform::TerminalSafe(env::GetText(19008, {path, env::DescribeCause(cause)})) << "\n";
+  Say(env::GetText(19008, {path, env::DescribeCause(cause)}));
 }
 
 // "de" for German, "en" for English: the page's language.
@@ -171,7 +172,7 @@ bool WriteHtml(const std::string& reportPath, const std::string& htmlPath, const
   const auto rendering = platform::RenderReport(reportPath, error);
   const auto page = rendering ? BuildHtmlPage(*rendering, context, error) : std::nullopt;
   if (!page) {
-    std::cerr << "ovrolestat: " << platform::TerminalSafe(error) << "\n";
+    Say(error);
     return false;
   }
   std::error_code writeError;
@@ -246,7 +247,7 @@ int RunEvaluate(const EvaluateOptions& o) {
   std::string error;
   const auto rows = evaluation::ReadReportRows(run.reportPath, error);
   if (!rows && (!o.quiet || o.csv)) {
-    std::cerr << "ovrolestat: " << platform::TerminalSafe(error) << "\n";
+    Say(error);
     complete = false;
   }
   const ExportedReport report = ExportedReportOf(rows ? *rows : std::vector<evaluation::ReportRow>{}, type, period);
@@ -262,7 +263,7 @@ int RunEvaluate(const EvaluateOptions& o) {
   }
   // Only now that the new report is there do the files of an older one go.
   if (!RemoveStaleFiles(view.ReplacementPlan(), written, error)) {
-    std::cerr << "ovrolestat: " << platform::TerminalSafe(error) << "\n";
+    Say(error);
     complete = false;
   }
 

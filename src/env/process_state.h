@@ -18,7 +18,7 @@
 //   warnings given this run       env::Warn                   env::ForgetWarnings
 //   threads parsing log files     logs::ParseThreads          logs::SetParseThreads
 //   (a run's threads read the code page and regional settings of its start:
-//    platform::ThreadCodePage, platform::ThreadRegionalSettings)
+//    platform::ThreadCodePage, platform::ThreadRegionalSettings: platform::ThreadOverride)
 //   settings store mode           env::ReadBoolSetting        env::ForgetSettingsStoreMode
 #pragma once
 

@@ -93,7 +93,8 @@ clsPersons::Person clsPersons::Add(std::int32_t eEvaluationType, const logs::cls
     }
     if (bAddEmptyPerson && key == "_") return nullptr;
 
-    if (Person person = byKey_.Find(platform::ToUpper(key))) {
+    // The key is upper-cased already, and upper-casing it again changes nothing.
+    if (Person person = byKey_.Find(key)) {
       person->setDescription(description);
       if (!bAddEmptyPerson) CountRecord(cLogFile, *person);
       return person;

@@ -107,18 +107,10 @@ std::optional<CodePage>& SystemCodePageSlot() {
   return slot;
 }
 
-thread_local const CodePage* threadCodePage = nullptr;
-
 }  // namespace
 
-ThreadCodePage::ThreadCodePage(const CodePage& codePage) : codePage_(codePage), previous_(threadCodePage) {
-  threadCodePage = &codePage_;
-}
-
-ThreadCodePage::~ThreadCodePage() { threadCodePage = previous_; }
-
 const CodePage& SystemCodePage() {
-  if (threadCodePage != nullptr) return *threadCodePage;
+  if (const CodePage* thread = ThreadCodePage::Current()) return *thread;
   auto& slot = SystemCodePageSlot();
   if (!slot) slot = CodePageFromEnvironment();
   return *slot;

@@ -2,6 +2,8 @@
 // Tables are built once with an ICU converter; conversion is then a table lookup.
 #pragma once
 
+#include "platform/thread_override.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -46,19 +48,8 @@ class CodePage {
 const CodePage& SystemCodePage();
 void SetSystemCodePage(const CodePage& codePage);
 
-// For its lifetime the code page of the thread that creates it, whatever the process's
-// becomes meanwhile: a worker reads the snapshot its run took at the start.
-class ThreadCodePage {
- public:
-  explicit ThreadCodePage(const CodePage& codePage);
-  ThreadCodePage(const ThreadCodePage&) = delete;
-  ThreadCodePage& operator=(const ThreadCodePage&) = delete;
-  ~ThreadCodePage();
-
- private:
-  CodePage codePage_;
-  const CodePage* previous_;
-};
+// For its lifetime the code page of the thread that creates it.
+using ThreadCodePage = ThreadOverride<CodePage>;
 
 // A file name as text: UTF-8 as the file system holds it, or, when the bytes are not valid
 // UTF-8, read in the system code page.

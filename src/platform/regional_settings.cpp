@@ -209,19 +209,10 @@ std::optional<RegionalSettings>& CurrentSlot() {
   return slot;
 }
 
-thread_local const RegionalSettings* threadSettings = nullptr;
-
 }  // namespace
 
-ThreadRegionalSettings::ThreadRegionalSettings(const RegionalSettings& settings)
-    : settings_(settings), previous_(threadSettings) {
-  threadSettings = &settings_;
-}
-
-ThreadRegionalSettings::~ThreadRegionalSettings() { threadSettings = previous_; }
-
 const RegionalSettings& CurrentRegionalSettings() {
-  if (threadSettings != nullptr) return *threadSettings;
+  if (const RegionalSettings* thread = ThreadRegionalSettings::Current()) return *thread;
   auto& slot = CurrentSlot();
   if (!slot) slot = RegionalSettingsFromEnvironment();
   return *slot;

@@ -3,6 +3,8 @@
 // the presets "de-DE" and "en-US" are built in.
 #pragma once
 
+#include "platform/thread_override.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -43,18 +45,7 @@ struct RegionalSettings {
 const RegionalSettings& CurrentRegionalSettings();
 void SetCurrentRegionalSettings(const RegionalSettings& settings);
 
-// For its lifetime the regional settings of the thread that creates it, whatever the
-// process's become meanwhile: a worker reads the snapshot its run took at the start.
-class ThreadRegionalSettings {
- public:
-  explicit ThreadRegionalSettings(const RegionalSettings& settings);
-  ThreadRegionalSettings(const ThreadRegionalSettings&) = delete;
-  ThreadRegionalSettings& operator=(const ThreadRegionalSettings&) = delete;
-  ~ThreadRegionalSettings();
-
- private:
-  RegionalSettings settings_;
-  const RegionalSettings* previous_;
-};
+// For its lifetime the regional settings of the thread that creates it.
+using ThreadRegionalSettings = ThreadOverride<RegionalSettings>;
 
 }  // namespace ovr::platform
