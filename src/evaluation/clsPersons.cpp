@@ -86,7 +86,7 @@ clsPersons::Person clsPersons::Add(std::int32_t eEvaluationType, const logs::cls
     std::string key;
     std::string description = "<?\?\?>";  // escaped: "??>" would read as a trigraph
     if (eEvaluationType == logs::etByAuthor || eEvaluationType == logs::etByTypist) {
-      const std::string& name =
+      const std::string_view name =
           eEvaluationType == logs::etByAuthor ? cLogFile.DictationAuthor() : cLogFile.DictationTypist();
       key = PersonKey(name);
       description = platform::TrimBlanks(name);

@@ -1,9 +1,11 @@
 // The record of one dictation as read from one log file of the dictation tree. It stores
-// values only: nothing is computed on read or checked on write.
+// values only: nothing is checked on write, and every accessor gives back what was set.
 #pragma once
 
 #include "logs/dictation_enums.h"
 #include "platform/ole_date.h"
+#include "platform/packed_texts.h"
+#include "platform/shared_text.h"
 
 #include <cstdint>
 #include <string>
@@ -15,20 +17,35 @@ class clsLogFile {
  public:
   using OleDate = platform::OleDate;
 
-  const std::string& DictationFile() const { return dictationFile_; }
-  void setDictationFile(std::string_view value) { dictationFile_ = value; }
+  std::string_view DictationFile() const { return texts_.Get(kDictationFile); }
+  void setDictationFile(std::string_view value) { texts_.Set(kDictationFile, value); }
 
-  const std::string& DictationFilePath() const { return dictationFilePath_; }
-  void setDictationFilePath(std::string_view value) { dictationFilePath_ = value; }
+  std::string_view DictationFilePath() const { return texts_.Get(kDictationFilePath); }
+  void setDictationFilePath(std::string_view value) { texts_.Set(kDictationFilePath, value); }
 
-  const std::string& DictationFileName() const { return dictationFileName_; }
-  void setDictationFileName(std::string_view value) { dictationFileName_ = value; }
+  std::string_view DictationFileName() const { return texts_.Get(kDictationFileName); }
+  void setDictationFileName(std::string_view value) { texts_.Set(kDictationFileName, value); }
 
   bool DictationIsFinished() const { return dictationIsFinished_; }
   void setDictationIsFinished(bool value) { dictationIsFinished_ = value; }
 
-  const std::string& LogFile() const { return logFile_; }
-  void setLogFile(std::string_view value) { logFile_ = value; }
+  // The path of the log: its directory, shared with the other records of that directory,
+  // and its name.
+  std::string LogFile() const;
+  void setLogFile(std::string_view value);
+  void setLogFile(platform::SharedText directory, std::string_view name);
+
+  // Every text at once, as a parser fills a record: one allocation instead of one per text.
+  struct Texts {
+    std::string_view dictationFile;
+    std::string_view dictationFilePath;
+    std::string_view dictationFileName;
+    std::string_view logFileName;
+    std::string_view dictationAuthor;
+    std::string_view dictationTypist;
+    std::string_view dictationPriority;
+  };
+  void setTexts(platform::SharedText logDirectory, const Texts& texts);
 
   bool DictationFileExist() const { return dictationFileExist_; }
   void setDictationFileExist(bool value) { dictationFileExist_ = value; }
@@ -42,14 +59,14 @@ class clsLogFile {
   OleDate DictationFinishedDateTime() const { return dictationFinishedDateTime_; }
   void setDictationFinishedDateTime(OleDate value) { dictationFinishedDateTime_ = value; }
 
-  const std::string& DictationAuthor() const { return dictationAuthor_; }
-  void setDictationAuthor(std::string_view value) { dictationAuthor_ = value; }
+  std::string_view DictationAuthor() const { return texts_.Get(kDictationAuthor); }
+  void setDictationAuthor(std::string_view value) { texts_.Set(kDictationAuthor, value); }
 
-  const std::string& DictationTypist() const { return dictationTypist_; }
-  void setDictationTypist(std::string_view value) { dictationTypist_ = value; }
+  std::string_view DictationTypist() const { return texts_.Get(kDictationTypist); }
+  void setDictationTypist(std::string_view value) { texts_.Set(kDictationTypist, value); }
 
-  const std::string& DictationPriority() const { return dictationPriority_; }
-  void setDictationPriority(std::string_view value) { dictationPriority_ = value; }
+  std::string_view DictationPriority() const { return texts_.Get(kDictationPriority); }
+  void setDictationPriority(std::string_view value) { texts_.Set(kDictationPriority, value); }
 
   std::int32_t DictationFileSizeBytes() const { return dictationFileSizeBytes_; }
   void setDictationFileSizeBytes(std::int32_t value) { dictationFileSizeBytes_ = value; }
@@ -67,15 +84,22 @@ class clsLogFile {
   void setDictationIsWritten(bool value) { dictationIsWritten_ = value; }
 
  private:
-  // Grouped by size, so that no padding lies between the members: a run keeps one record
-  // for every log file of its period.
-  std::string dictationFile_;
-  std::string dictationFilePath_;
-  std::string dictationFileName_;
-  std::string logFile_;
-  std::string dictationAuthor_;
-  std::string dictationTypist_;
-  std::string dictationPriority_;
+  enum TextIndex {
+    kDictationFile,
+    kDictationFilePath,
+    kDictationFileName,
+    kLogFileName,
+    kDictationAuthor,
+    kDictationTypist,
+    kDictationPriority,
+    kTextCount
+  };
+
+  // A run keeps one record for every log file of its period: the texts lie in one block,
+  // the log's directory is shared, and the members are grouped by size, so that no padding
+  // lies between them.
+  platform::PackedTexts<kTextCount> texts_;
+  platform::SharedText logDirectory_;
   OleDate dictationBeginDateTime_;
   OleDate dictationFinishedDateTime_;
   std::int32_t dictationSeconds_ = 0;

@@ -81,7 +81,9 @@ std::int32_t clsLogFiles::FindLogFiles(std::int32_t eEvaluationType, const platf
     env::ProgressText("Search Log-Files: " + directory);
     files.clear();
     for (const auto pattern : patterns) total += FindFiles(directory, pattern, files, true);
-    for (auto& parsed : pool.ParseAll(files)) Take(std::move(parsed));
+    if (files.empty()) continue;
+    // Every record of the day keeps the directory's text once.
+    for (auto& parsed : pool.ParseAll(files, platform::SharedText(directory))) Take(std::move(parsed));
   }
   return total;
 }

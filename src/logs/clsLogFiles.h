@@ -6,8 +6,10 @@
 #include "logs/log_entry.h"
 #include "platform/ole_date.h"
 #include "platform/ordered_collection.h"
+#include "platform/shared_text.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,8 +34,8 @@ class clsLogFiles {
   Record Add(std::string_view logFilePath);
 
   // The parse of Add without its effects: it shows nothing, keeps nothing and never throws,
-  // so that it may run on any thread.
-  static ParsedLog Parse(std::string_view logFilePath);
+  // so that it may run on any thread. A record of a file in `directory` shares its text.
+  static ParsedLog Parse(std::string_view logFilePath, const platform::SharedText& directory = {});
 
   // Walks the day directories root/YYYY/MM/DD/ from the from date to the to date (the from
   // date's time of day kept while stepping), sending one progress text per day, and adds
@@ -46,7 +48,7 @@ class clsLogFiles {
   bool Exists(const platform::CollectionKey& key) const { return records_.Exists(key); }
   Record Item(const platform::CollectionKey& key) const { return records_.Item(key); }
   // The records in collection order.
-  const std::vector<Record>& NewEnum() const { return records_.Items(); }
+  const std::deque<Record>& NewEnum() const { return records_.Items(); }
   auto begin() const { return NewEnum().begin(); }
   auto end() const { return NewEnum().end(); }
   void Remove(const platform::CollectionKey& key) { records_.Remove(key); }
@@ -57,14 +59,17 @@ class clsLogFiles {
   Record Take(ParsedLog parsed);
 
   // Each gives the message of a failed parse; no value when the record is filled.
-  static std::optional<std::string> FillLogFileInfo_LOG(std::string_view logFilePath, clsLogFile& record);
-  static std::optional<std::string> FillLogFileInfo_ERL2(std::string_view logFilePath, clsLogFile& record);
+  // The record of a file in `directory` shares its text.
+  static std::optional<std::string> FillLogFileInfo_LOG(std::string_view logFilePath, clsLogFile& record,
+                                                        const platform::SharedText& directory = {});
+  static std::optional<std::string> FillLogFileInfo_ERL2(std::string_view logFilePath, clsLogFile& record,
+                                                         const platform::SharedText& directory = {});
   // The sound file named by event 102's directory and the log's base name, when a regular
   // file of that very name exists.
   static std::string GetDictationFile(std::string_view logFilePath, const LogEntry& soundDirectoryEvent);
   // The steps both parsers share; an ".erl" log is finished whatever it holds.
-  static std::optional<std::string> Fill(std::string_view logFilePath, clsLogFile& record, bool alwaysFinished,
-                                         std::string_view procedureName);
+  static std::optional<std::string> Fill(std::string_view logFilePath, const platform::SharedText& directory,
+                                         clsLogFile& record, bool alwaysFinished, std::string_view procedureName);
 
   platform::OrderedCollection<clsLogFile> records_;
 };

@@ -37,17 +37,15 @@ std::string clsLogFiles::GetDictationFile(std::string_view logFilePath, const Lo
   return env::RegularFileExists(candidate) ? candidate : std::string();
 }
 
-std::optional<std::string> clsLogFiles::Fill(std::string_view logFilePath, clsLogFile& record, bool alwaysFinished,
-                                             std::string_view procedureName) {
+std::optional<std::string> clsLogFiles::Fill(std::string_view logFilePath, const platform::SharedText& directory,
+                                             clsLogFile& record, bool alwaysFinished, std::string_view procedureName) {
   try {
     const auto events = GetLogEntries(logFilePath, kEventCodes);
-    record.setLogFile(logFilePath);
-    record.setDictationFile(GetDictationFile(logFilePath, events[kSoundDirectory]));
-    record.setDictationFilePath(GetFilePath(record.DictationFile()));
+    const std::string dictationFile = GetDictationFile(logFilePath, events[kSoundDirectory]);
     // The name is text: a file name that is not UTF-8 is read in the code page.
-    record.setDictationFileName(platform::FileNameToText(GetFileName(logFilePath, false)) + ".wav");
+    const std::string name = platform::FileNameToText(GetFileName(logFilePath, false)) + ".wav";
     // Only an existing sound file is ever named, so there is no need to look again.
-    record.setDictationFileExist(!record.DictationFile().empty());
+    record.setDictationFileExist(!dictationFile.empty());
 
     const bool finished = alwaysFinished || !events[kFinished].fields[0].empty();
     record.setDictationIsFinished(finished);
@@ -60,37 +58,46 @@ std::optional<std::string> clsLogFiles::Fill(std::string_view logFilePath, clsLo
       record.setDictationCorrectionChanges(NumberOf(changes));
     }
 
-    const std::string& name = record.DictationFileName();
     std::string value;
     if (GetDictationInfo(kFieldLength, name, value)) record.setDictationSeconds(LengthToSeconds(value));
-    if (GetDictationInfo(kFieldAuthor, name, value)) record.setDictationAuthor(value);
-    if (GetDictationInfo(kFieldTypist, name, value)) record.setDictationTypist(value);
-    if (GetDictationInfo(kFieldPriority, name, value)) record.setDictationPriority(value);
+    std::string author, typist, priority;
+    GetDictationInfo(kFieldAuthor, name, author);
+    GetDictationInfo(kFieldTypist, name, typist);
+    GetDictationInfo(kFieldPriority, name, priority);
     if (GetDictationInfo(kFieldState, name, value)) record.setDictationState(NumberOf(value));
+
+    // The record of a file in the shared directory keeps only its own name.
+    const std::string_view shared = directory.View();
+    const bool inShared = !shared.empty() && logFilePath.starts_with(shared);
+    const std::string_view logFileName = inShared ? logFilePath.substr(shared.size()) : logFilePath;
+    record.setTexts(inShared ? directory : platform::SharedText(),
+                    {dictationFile, GetFilePath(dictationFile), name, logFileName, author, typist, priority});
     return std::nullopt;
   } catch (const std::exception& error) {
     return "ERROR-" + std::string(procedureName) + ": " + error.what();
   }
 }
 
-std::optional<std::string> clsLogFiles::FillLogFileInfo_LOG(std::string_view logFilePath, clsLogFile& record) {
-  return Fill(logFilePath, record, false, "FillLogFileInfo_LOG");
+std::optional<std::string> clsLogFiles::FillLogFileInfo_LOG(std::string_view logFilePath, clsLogFile& record,
+                                                            const platform::SharedText& directory) {
+  return Fill(logFilePath, directory, record, false, "FillLogFileInfo_LOG");
 }
 
-std::optional<std::string> clsLogFiles::FillLogFileInfo_ERL2(std::string_view logFilePath, clsLogFile& record) {
-  return Fill(logFilePath, record, true, "FillLogFileInfo_ERL2");
+std::optional<std::string> clsLogFiles::FillLogFileInfo_ERL2(std::string_view logFilePath, clsLogFile& record,
+                                                             const platform::SharedText& directory) {
+  return Fill(logFilePath, directory, record, true, "FillLogFileInfo_ERL2");
 }
 
-ParsedLog clsLogFiles::Parse(std::string_view logFilePath) {
+ParsedLog clsLogFiles::Parse(std::string_view logFilePath, const platform::SharedText& directory) {
   ParsedLog parsed;
   try {
     const std::string ending = platform::ToUpper(logFilePath.substr(logFilePath.size() < 4 ? 0 : logFilePath.size() - 4));
     auto record = std::make_shared<clsLogFile>();
     std::optional<std::string> failure;
     if (ending == ".LOG" || ending == ".WRK") {
-      failure = FillLogFileInfo_LOG(logFilePath, *record);
+      failure = FillLogFileInfo_LOG(logFilePath, *record, directory);
     } else if (ending == ".ERL") {
-      failure = FillLogFileInfo_ERL2(logFilePath, *record);
+      failure = FillLogFileInfo_ERL2(logFilePath, *record, directory);
     } else {
       return parsed;
     }

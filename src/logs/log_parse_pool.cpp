@@ -38,12 +38,14 @@ LogParsePool::~LogParsePool() {
   for (auto& worker : workers_) worker.join();
 }
 
-std::vector<ParsedLog> LogParsePool::ParseAll(const std::vector<std::string>& files) {
+std::vector<ParsedLog> LogParsePool::ParseAll(const std::vector<std::string>& files,
+                                              const platform::SharedText& directory) {
   std::vector<ParsedLog> results(files.size());
   if (files.empty()) return results;
   {
     const std::lock_guard lock(mutex_);
     files_ = &files;
+    directory_ = &directory;
     results_ = &results;
     next_ = 0;
     unfinished_ = files.size();
@@ -59,6 +61,7 @@ std::vector<ParsedLog> LogParsePool::ParseAll(const std::vector<std::string>& fi
   std::unique_lock lock(mutex_);
   batchDone_.wait(lock, [this] { return unfinished_ == 0; });
   files_ = nullptr;
+  directory_ = nullptr;
   results_ = nullptr;
   return results;
 }
@@ -72,7 +75,7 @@ void LogParsePool::ParseShare() {
       index = next_++;
     }
     // Each result has its own place: no lock is needed to fill it.
-    ParsedLog parsed = clsLogFiles::Parse((*files_)[index]);
+    ParsedLog parsed = clsLogFiles::Parse((*files_)[index], *directory_);
     (*results_)[index] = std::move(parsed);
     bool last = false;
     {

@@ -7,6 +7,7 @@
 #include "logs/clsLogFiles.h"
 #include "platform/code_page.h"
 #include "platform/regional_settings.h"
+#include "platform/shared_text.h"
 
 #include <condition_variable>
 #include <cstddef>
@@ -30,9 +31,10 @@ class LogParsePool {
   LogParsePool& operator=(const LogParsePool&) = delete;
   ~LogParsePool();
 
-  // clsLogFiles::Parse of every file, in the order of the files. Each thread reaches the
-  // files through handles of their directories (platform::ThreadDirectoryCache).
-  std::vector<ParsedLog> ParseAll(const std::vector<std::string>& files);
+  // clsLogFiles::Parse of every file, in the order of the files; the records of files in
+  // `directory` share its text. Each thread reaches the files through handles of their
+  // directories (platform::ThreadDirectoryCache).
+  std::vector<ParsedLog> ParseAll(const std::vector<std::string>& files, const platform::SharedText& directory = {});
 
  private:
   // Parses files of the current batch until none is left.
@@ -45,6 +47,7 @@ class LogParsePool {
   std::condition_variable batchReady_;
   std::condition_variable batchDone_;
   const std::vector<std::string>* files_ = nullptr;
+  const platform::SharedText* directory_ = nullptr;
   std::vector<ParsedLog>* results_ = nullptr;
   std::size_t next_ = 0;        // the next file to take
   std::size_t unfinished_ = 0;  // files taken or waiting, not yet parsed

@@ -6,12 +6,12 @@
 #include "platform/text.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <variant>
-#include <vector>
 
 namespace ovr::platform {
 
@@ -64,7 +64,7 @@ class OrderedCollection {
   }
 
   // The items in collection order, for range-for.
-  const std::vector<Pointer>& Items() const { return items_; }
+  const std::deque<Pointer>& Items() const { return items_; }
 
  private:
   std::optional<std::size_t> IndexOf(const CollectionKey& key) const {
@@ -77,7 +77,9 @@ class OrderedCollection {
     return found->second;
   }
 
-  std::vector<Pointer> items_;
+  // A deque grows without moving what it holds: a run that keeps a record per log file
+  // never holds the old and the new copy of a grown list at once.
+  std::deque<Pointer> items_;
   std::unordered_map<std::string, std::size_t> positions_;  // upper-cased key -> index
 };
 

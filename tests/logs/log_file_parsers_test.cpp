@@ -33,14 +33,14 @@ std::string Describe(const clsLogFile& r) {
   auto type = [](std::int32_t t) {
     return t == dftFinished ? std::string("finished") : t == dftUnFinished ? std::string("unfinished") : std::to_string(t);
   };
-  return "log=" + r.LogFile() + "\nfile=" + r.DictationFile() + "\npath=" + r.DictationFilePath() +
-         "\nname=" + r.DictationFileName() + "\nexist=" + std::to_string(r.DictationFileExist()) +
+  return "log=" + r.LogFile() + "\nfile=" + std::string(r.DictationFile()) + "\npath=" + std::string(r.DictationFilePath()) +
+         "\nname=" + std::string(r.DictationFileName()) + "\nexist=" + std::to_string(r.DictationFileExist()) +
          "\nfinished=" + std::to_string(r.DictationIsFinished()) + "\ntype=" + type(r.DictationFinishedType()) +
          "\nwritten=" + std::to_string(r.DictationIsWritten()) + "\nbegin=" + date(r.DictationBeginDateTime()) +
          "\nend=" + date(r.DictationFinishedDateTime()) + "\nbytes=" + std::to_string(r.DictationFileSizeBytes()) +
          "\nchanges=" + std::to_string(r.DictationCorrectionChanges()) +
-         "\nseconds=" + std::to_string(r.DictationSeconds()) + "\nauthor=" + r.DictationAuthor() +
-         "\ntypist=" + r.DictationTypist() + "\nprio=" + r.DictationPriority() +
+         "\nseconds=" + std::to_string(r.DictationSeconds()) + "\nauthor=" + std::string(r.DictationAuthor()) +
+         "\ntypist=" + std::string(r.DictationTypist()) + "\nprio=" + std::string(r.DictationPriority()) +
          "\nstate=" + std::to_string(r.DictationState()) + "\n";
 }
 

@@ -8,11 +8,11 @@ namespace {
 
 TEST(clsLogFile, StartsEmptyWithTwoDateTimesWithoutValue) {
   const clsLogFile record;
-  for (const std::string* text : {&record.DictationFile(), &record.DictationFilePath(), &record.DictationFileName(),
-                                  &record.LogFile(), &record.DictationAuthor(), &record.DictationTypist(),
-                                  &record.DictationPriority()}) {
-    EXPECT_EQ(*text, "");
+  for (const std::string_view text : {record.DictationFile(), record.DictationFilePath(), record.DictationFileName(),
+                                      record.DictationAuthor(), record.DictationTypist(), record.DictationPriority()}) {
+    EXPECT_EQ(text, "");
   }
+  EXPECT_EQ(record.LogFile(), "");
   EXPECT_EQ(record.DictationSeconds(), 0);
   EXPECT_EQ(record.DictationFileSizeBytes(), 0);
   EXPECT_EQ(record.DictationState(), 0);
@@ -44,6 +44,54 @@ TEST(clsLogFile, KeepsAnyTextAndDateTimeAsWritten) {
   EXPECT_EQ(record.DictationAuthor(), odd);
   EXPECT_DOUBLE_EQ(record.DictationBeginDateTime().Days(), 46361.5);
   EXPECT_FALSE(record.DictationFinishedDateTime().HasValue());
+}
+
+// The texts share one block and the log's directory may be shared with other records:
+// setting one text, copying or changing a copy must leave every other value as it was.
+TEST(clsLogFile, EveryTextKeepsItsValueWhateverIsSetAroundIt) {
+  clsLogFile record;
+  const std::string longName(300, 'x');  // a length that takes two bytes in the block
+  record.setDictationAuthor("Meier");
+  record.setDictationTypist(longName);
+  record.setLogFile("/tree/_Log/2025/03/23/D1.log");
+  record.setDictationPriority("");
+  record.setDictationFileName(record.DictationTypist().substr(1, 5));  // a value taken from the record itself
+  EXPECT_EQ(record.DictationAuthor(), "Meier");
+  EXPECT_EQ(record.DictationTypist(), longName);
+  EXPECT_EQ(record.DictationFileName(), "xxxxx");
+  EXPECT_EQ(record.LogFile(), "/tree/_Log/2025/03/23/D1.log");
+
+  clsLogFile copy = record;
+  copy.setDictationAuthor("Wagner");
+  copy.setLogFile("D2.log");
+  EXPECT_EQ(record.DictationAuthor(), "Meier");
+  EXPECT_EQ(record.LogFile(), "/tree/_Log/2025/03/23/D1.log");
+  EXPECT_EQ(copy.DictationAuthor(), "Wagner");
+  EXPECT_EQ(copy.LogFile(), "D2.log");
+  EXPECT_EQ(copy.DictationTypist(), longName);
+}
+
+TEST(clsLogFile, RecordsOfOneDirectoryShareItAndStillGiveTheirOwnPath) {
+  const platform::SharedText day("/tree/_Log/2025/03/23/");
+  clsLogFile first;
+  clsLogFile second;
+  first.setLogFile(day, "D1.log");
+  second.setTexts(day, {.dictationFile = "/s/D2.wav",
+                        .dictationFilePath = "/s/",
+                        .dictationFileName = "D2.wav",
+                        .logFileName = "D2.erl",
+                        .dictationAuthor = "A",
+                        .dictationTypist = "T",
+                        .dictationPriority = "EILT"});
+  EXPECT_EQ(first.LogFile(), "/tree/_Log/2025/03/23/D1.log");
+  EXPECT_EQ(second.LogFile(), "/tree/_Log/2025/03/23/D2.erl");
+  EXPECT_EQ(second.DictationFile(), "/s/D2.wav");
+  EXPECT_EQ(second.DictationFilePath(), "/s/");
+  EXPECT_EQ(second.DictationFileName(), "D2.wav");
+  EXPECT_EQ(second.DictationAuthor(), "A");
+  EXPECT_EQ(second.DictationTypist(), "T");
+  EXPECT_EQ(second.DictationPriority(), "EILT");
+  EXPECT_EQ(first.DictationAuthor(), "");
 }
 
 }  // namespace

@@ -24,11 +24,11 @@ using platform::OleDate;
 
 // Every value of a record, in one line.
 std::string Describe(const clsLogFile& r) {
-  return r.LogFile() + "|" + r.DictationAuthor() + "|" + r.DictationTypist() + "|" + r.DictationPriority() + "|" +
+  return r.LogFile() + "|" + std::string(r.DictationAuthor()) + "|" + std::string(r.DictationTypist()) + "|" + std::string(r.DictationPriority()) + "|" +
          std::to_string(r.DictationSeconds()) + "|" + std::to_string(r.DictationFileSizeBytes()) + "|" +
          std::to_string(r.DictationIsFinished()) + std::to_string(r.DictationIsWritten()) + "|" +
          std::to_string(r.DictationBeginDateTime().Days()) + "|" + std::to_string(r.DictationFinishedDateTime().Days()) +
-         "|" + r.DictationFile() + "|" + std::to_string(r.DictationState());
+         "|" + std::string(r.DictationFile()) + "|" + std::to_string(r.DictationState());
 }
 
 class ParseThreads : public ::testing::Test {

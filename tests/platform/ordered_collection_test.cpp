@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -24,13 +25,13 @@ TEST(OrderedCollection, KeysFollowTheirItemsThroughRemovals) {
   EXPECT_EQ(items.Count(), 4);
 
   items.Remove(std::string("C"));
-  EXPECT_EQ(items.Items(), (std::vector<OrderedCollection<std::string>::Pointer>{a, b, d}));
+  EXPECT_EQ(items.Items(), (std::deque<OrderedCollection<std::string>::Pointer>{a, b, d}));
   EXPECT_FALSE(items.Exists(std::string("c")));
   EXPECT_EQ(items.Item(std::string("d")), d);
   EXPECT_EQ(items.Item(3), d);
 
   items.Remove(1);
-  EXPECT_EQ(items.Items(), (std::vector<OrderedCollection<std::string>::Pointer>{b, d}));
+  EXPECT_EQ(items.Items(), (std::deque<OrderedCollection<std::string>::Pointer>{b, d}));
   EXPECT_EQ(items.Item(std::string("a")), nullptr);
   EXPECT_EQ(items.Item(std::string("D")), d);
   EXPECT_EQ(items.Item(2), d);
