@@ -71,45 +71,67 @@ std::int32_t clsLogFiles::FindLogFiles(std::int32_t eEvaluationType, const platf
   if (!env::DirExists(root)) return -1;
 
   const auto patterns = PatternsOf(eEvaluationType);
+  auto listDay = [&](const platform::OleDate& day) {
+    std::vector<DirectoryListing> listings;
+    const std::string directory = DayDirectory(root, day);
+    for (const auto pattern : patterns) listings.push_back(ListForFindFiles(directory, pattern));
+    return listings;
+  };
   // The files of a day are parsed on every core; their records, and the messages of those
-  // that fail, are taken here in the order found, as one thread would.
+  // that fail, are taken here in the order found, as one thread would. While the other
+  // threads parse a day, this one lists the next: a listing shows nothing and yields
+  // nothing, so what the host sees keeps its order.
   LogParsePool pool(ParseThreads(), platform::SystemCodePage(), platform::CurrentRegionalSettings());
   std::int32_t total = 0;
-  std::vector<std::string> files;
+  std::vector<DirectoryListing> listings = listDay(vFromDate);
   for (platform::OleDate day = vFromDate; !(vToDate < day); day = day.AddDays(1)) {
     const std::string directory = DayDirectory(root, day);
     env::ProgressText("Search Log-Files: " + directory);
-    files.clear();
-    for (const auto pattern : patterns) total += FindFiles(directory, pattern, files, true);
-    if (files.empty()) continue;
+    std::vector<std::string> files;
+    for (const auto& listing : listings) total += TakeListing(listing, files, true);
+    const bool parsing = !files.empty();
     // Every record of the day keeps the directory's text once.
-    for (auto& parsed : pool.ParseAll(files, platform::SharedText(directory))) Take(std::move(parsed));
+    if (parsing) pool.Start(std::move(files), platform::SharedText(directory));
+    const platform::OleDate next = day.AddDays(1);
+    listings = vToDate < next ? std::vector<DirectoryListing>() : listDay(next);
+    if (parsing) {
+      for (auto& parsed : pool.Finish()) Take(std::move(parsed));
+    }
   }
   return total;
 }
 
-std::int32_t FindFiles(std::string_view directory, std::string_view pattern,
-                       std::vector<std::string>& fileList, bool withFullPath) {
-  const std::string folder = env::AddBackslash(directory);
-  if (!env::DirExists(folder)) return 0;
-  std::error_code error;
-  const auto entries = platform::ListDirectory(folder, pattern, error);
-  if (!entries) {
+DirectoryListing ListForFindFiles(std::string_view directory, std::string_view pattern) {
+  DirectoryListing listing;
+  listing.folder = env::AddBackslash(directory);
+  listing.exists = env::DirExists(listing.folder);
+  if (listing.exists) listing.entries = platform::ListDirectory(listing.folder, pattern, listing.error);
+  return listing;
+}
+
+std::int32_t TakeListing(const DirectoryListing& listing, std::vector<std::string>& fileList, bool withFullPath) {
+  if (!listing.exists) return 0;
+  if (!listing.entries) {
     // A directory that is there but cannot be read is passed over, and the user told so.
-    env::WarnUnreadableDirectory(folder, error);
+    env::WarnUnreadableDirectory(listing.folder, listing.error);
     return 0;
   }
   std::int32_t count = 0;
-  for (const auto& entry : *entries) {
+  for (const auto& entry : *listing.entries) {
     platform::yield();
     const std::string name = StripNull(entry.name);
-    if (name != "." && name != ".." && !IsListedAsDirectory(folder, entry)) {
-      fileList.push_back(withFullPath ? folder + name : name);
+    if (name != "." && name != ".." && !IsListedAsDirectory(listing.folder, entry)) {
+      fileList.push_back(withFullPath ? listing.folder + name : name);
       ++count;
     }
     platform::yield();
   }
   return count;
+}
+
+std::int32_t FindFiles(std::string_view directory, std::string_view pattern,
+                       std::vector<std::string>& fileList, bool withFullPath) {
+  return TakeListing(ListForFindFiles(directory, pattern), fileList, withFullPath);
 }
 
 std::string StripNull(std::string_view buffer) { return std::string(buffer.substr(0, buffer.find('\0'))); }

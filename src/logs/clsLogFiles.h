@@ -4,6 +4,7 @@
 
 #include "logs/clsLogFile.h"
 #include "logs/log_entry.h"
+#include "platform/file_system.h"
 #include "platform/ole_date.h"
 #include "platform/ordered_collection.h"
 #include "platform/shared_text.h"
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace ovr::logs {
@@ -73,6 +75,19 @@ class clsLogFiles {
 
   platform::OrderedCollection<clsLogFile> records_;
 };
+
+// What FindFiles lists of one directory for one pattern, before it goes through the entries.
+struct DirectoryListing {
+  std::string folder;  // the directory with its separator
+  bool exists = false;
+  std::optional<std::vector<platform::DirectoryEntry>> entries;  // none when the listing failed
+  std::error_code error;
+};
+
+// The listing alone: it shows, warns and yields nothing, so it may be made ahead of time.
+DirectoryListing ListForFindFiles(std::string_view directory, std::string_view pattern);
+// The rest of FindFiles, on the listing: yields twice per entry, warns of a listing that failed.
+std::int32_t TakeListing(const DirectoryListing& listing, std::vector<std::string>& fileList, bool withFullPath);
 
 // Appends the files of `directory` matching `pattern` (not directories, not FIFOs, sockets
 // or devices) to the list, sorted by upper-cased name, with the directory in front when asked.

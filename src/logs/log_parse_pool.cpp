@@ -33,25 +33,26 @@ LogParsePool::~LogParsePool() {
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
+    next_ = files_.size();  // no thread takes another file
   }
   batchReady_.notify_all();
   for (auto& worker : workers_) worker.join();
 }
 
-std::vector<ParsedLog> LogParsePool::ParseAll(const std::vector<std::string>& files,
-                                              const platform::SharedText& directory) {
-  std::vector<ParsedLog> results(files.size());
-  if (files.empty()) return results;
+void LogParsePool::Start(std::vector<std::string> files, platform::SharedText directory) {
   {
     const std::lock_guard lock(mutex_);
-    files_ = &files;
-    directory_ = &directory;
-    results_ = &results;
+    files_ = std::move(files);
+    directory_ = std::move(directory);
+    results_.assign(files_.size(), ParsedLog());
     next_ = 0;
-    unfinished_ = files.size();
+    unfinished_ = files_.size();
     ++batch_;
   }
   batchReady_.notify_all();
+}
+
+std::vector<ParsedLog> LogParsePool::Finish() {
   {
     const platform::ThreadCodePage codePage(codePage_);
     const platform::ThreadRegionalSettings settings(settings_);
@@ -60,10 +61,9 @@ std::vector<ParsedLog> LogParsePool::ParseAll(const std::vector<std::string>& fi
   }
   std::unique_lock lock(mutex_);
   batchDone_.wait(lock, [this] { return unfinished_ == 0; });
-  files_ = nullptr;
-  directory_ = nullptr;
-  results_ = nullptr;
-  return results;
+  files_.clear();
+  directory_ = {};
+  return std::move(results_);
 }
 
 void LogParsePool::ParseShare() {
@@ -71,12 +71,12 @@ void LogParsePool::ParseShare() {
     std::size_t index = 0;
     {
       const std::lock_guard lock(mutex_);
-      if (files_ == nullptr || next_ >= files_->size()) return;
+      if (next_ >= files_.size()) return;
       index = next_++;
     }
-    // Each result has its own place: no lock is needed to fill it.
-    ParsedLog parsed = clsLogFiles::Parse((*files_)[index], *directory_);
-    (*results_)[index] = std::move(parsed);
+    // Each result has its own place, and the batch stays as it is until every file is
+    // parsed: no lock is needed to read the one or fill the other.
+    results_[index] = clsLogFiles::Parse(files_[index], directory_);
     bool last = false;
     {
       const std::lock_guard lock(mutex_);

@@ -29,15 +29,25 @@ class LogParsePool {
   LogParsePool(int threads, const platform::CodePage& codePage, const platform::RegionalSettings& settings);
   LogParsePool(const LogParsePool&) = delete;
   LogParsePool& operator=(const LogParsePool&) = delete;
+  // Waits for the file each thread is parsing; the rest of a batch is left.
   ~LogParsePool();
 
-  // clsLogFiles::Parse of every file, in the order of the files; the records of files in
-  // `directory` share its text. Each thread reaches the files through handles of their
-  // directories (platform::ThreadDirectoryCache).
-  std::vector<ParsedLog> ParseAll(const std::vector<std::string>& files, const platform::SharedText& directory = {});
+  // Hands a batch to the other threads, which start on it at once, while the caller may do
+  // other work; the records of files in `directory` share its text. Finish gives the
+  // results. A batch may only start when the last one is finished.
+  void Start(std::vector<std::string> files, platform::SharedText directory);
+  // Parses the rest of the batch on the calling thread too, waits for the others and gives
+  // clsLogFiles::Parse of every file, in the order of the files.
+  std::vector<ParsedLog> Finish();
+
+  std::vector<ParsedLog> ParseAll(std::vector<std::string> files, platform::SharedText directory = {}) {
+    Start(std::move(files), std::move(directory));
+    return Finish();
+  }
 
  private:
-  // Parses files of the current batch until none is left.
+  // Parses files of the current batch until none is left. Each thread reaches the files
+  // through handles of their directories (platform::ThreadDirectoryCache).
   void ParseShare();
   void Work();
 
@@ -46,9 +56,10 @@ class LogParsePool {
   std::mutex mutex_;
   std::condition_variable batchReady_;
   std::condition_variable batchDone_;
-  const std::vector<std::string>* files_ = nullptr;
-  const platform::SharedText* directory_ = nullptr;
-  std::vector<ParsedLog>* results_ = nullptr;
+  // The batch: only the threads read it while it runs, and each fills its own results.
+  std::vector<std::string> files_;
+  platform::SharedText directory_;
+  std::vector<ParsedLog> results_;
   std::size_t next_ = 0;        // the next file to take
   std::size_t unfinished_ = 0;  // files taken or waiting, not yet parsed
   unsigned batch_ = 0;          // counts the batches, so that a worker takes each once

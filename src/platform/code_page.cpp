@@ -52,17 +52,18 @@ CodePage CodePage::Named(std::string_view name) {
 }
 
 std::string CodePage::Decode(std::string_view bytes) const {
+  // Runs of ASCII bytes are their own text and are copied as they stand.
   std::string text;
-  text.reserve(bytes.size());
-  for (const char byte : bytes) {
-    const auto value = static_cast<unsigned char>(byte);
-    if (value < 0x80) {
-      text.push_back(byte);
-    } else {
-      text.append(tables_->decoded[value]);
-    }
+  std::size_t runStart = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto value = static_cast<unsigned char>(bytes[i]);
+    if (value < 0x80) continue;
+    if (text.empty()) text.reserve(bytes.size() + 8);
+    text.append(bytes.substr(runStart, i - runStart)).append(tables_->decoded[value]);
+    runStart = i + 1;
   }
-  return text;
+  if (runStart == 0) return std::string(bytes);
+  return text.append(bytes.substr(runStart));
 }
 
 bool CodePage::TryEncode(char32_t codePoint, unsigned char& byte) const {

@@ -95,8 +95,18 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 }
 
 std::string ToUpper(std::string_view text) {
-  std::string upper;
-  upper.reserve(text.size());
+  std::string upper(text);
+  // ASCII, as nearly every key and name is, is upper-cased byte by byte in place.
+  bool ascii = true;
+  for (char& c : upper) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      ascii = false;
+      break;
+    }
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  if (ascii) return upper;
+  upper.clear();
   ForEachCodePoint(text, [&](std::int32_t c, std::string_view bytes) {
     if (c < 0) {
       upper.append(bytes);

@@ -23,32 +23,54 @@ std::vector<std::int32_t> CodePoints(std::string_view text) {
   return points;
 }
 
-}  // namespace
+bool IsAscii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
 
-bool MatchesWildcard(std::string_view name, std::string_view pattern) {
-  const auto text = CodePoints(ToUpper(name));
-  const auto wild = CodePoints(ToUpper(pattern));
-  // Greedy matching with one backtrack point: linear in practice, never exponential.
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Greedy matching with one backtrack point: linear in practice, never exponential. `text(i)`
+// and `wild(i)` give the characters compared, upper-cased.
+template <typename TextAt, typename WildAt>
+bool Match(std::size_t textSize, TextAt text, std::size_t wildSize, WildAt wild) {
   std::size_t t = 0;
   std::size_t w = 0;
-  std::size_t starAt = wild.size();
+  std::size_t starAt = wildSize;
   std::size_t resumeAt = 0;
-  while (t < text.size()) {
-    if (w < wild.size() && (wild[w] == '?' || wild[w] == text[t])) {
+  while (t < textSize) {
+    if (w < wildSize && (wild(w) == '?' || wild(w) == text(t))) {
       ++t;
       ++w;
-    } else if (w < wild.size() && wild[w] == '*') {
+    } else if (w < wildSize && wild(w) == '*') {
       starAt = w++;
       resumeAt = t;
-    } else if (starAt != wild.size()) {
+    } else if (starAt != wildSize) {
       w = starAt + 1;
       t = ++resumeAt;
     } else {
       return false;
     }
   }
-  while (w < wild.size() && wild[w] == '*') ++w;
-  return w == wild.size();
+  while (w < wildSize && wild(w) == '*') ++w;
+  return w == wildSize;
+}
+
+}  // namespace
+
+bool MatchesWildcard(std::string_view name, std::string_view pattern) {
+  // Nearly every name is ASCII: its bytes are its characters, upper-cased in place.
+  if (IsAscii(name) && IsAscii(pattern)) {
+    return Match(
+        name.size(), [&](std::size_t i) { return AsciiUpper(name[i]); }, pattern.size(),
+        [&](std::size_t i) { return AsciiUpper(pattern[i]); });
+  }
+  const auto text = CodePoints(ToUpper(name));
+  const auto wild = CodePoints(ToUpper(pattern));
+  return Match(
+      text.size(), [&](std::size_t i) { return text[i]; }, wild.size(), [&](std::size_t i) { return wild[i]; });
 }
 
 }  // namespace ovr::platform

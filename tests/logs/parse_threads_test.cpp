@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ovr::logs {
@@ -44,6 +45,9 @@ class ParseThreads : public ::testing::Test {
     std::vector<std::string> messages;
     std::vector<std::string> progress;
     int yields = 0;
+    // At every yield: how many progress texts and messages had been shown by then, so that
+    // their order against each other and against the yields is compared too.
+    std::vector<std::pair<std::size_t, std::size_t>> shownAtYield;
     bool operator==(const Seen&) const = default;
   };
 
@@ -52,7 +56,10 @@ class ParseThreads : public ::testing::Test {
     host->clear();
     box->clear();
     Seen seen;
-    platform::SetYieldHook([&] { ++seen.yields; });
+    platform::SetYieldHook([&] {
+      ++seen.yields;
+      seen.shownAtYield.emplace_back(host->ProgressTexts().size(), box->shown().size());
+    });
     clsLogFiles files;
     files.FindLogFiles(etByAuthor, OleDate::FromParts(2026, 5, 9), OleDate::FromParts(2026, 5, 11, 23, 59, 59),
                        dir.path() + "/_Log/");
@@ -117,6 +124,29 @@ TEST_F(ParseThreads, ReadTheSettingsTheRunStartedWith) {
       EXPECT_EQ(record->DictationBeginDateTime().Parts().month, 5);
     }
     platform::SetCurrentRegionalSettings(platform::RegionalSettings::GermanGermany());
+  }
+}
+
+// A run that ends while a batch is being parsed (an error on the calling thread) leaves
+// the pool with files it never finishes: it must stop its threads without touching anything
+// the caller has already dropped.
+TEST_F(ParseThreads, APoolLeftInTheMiddleOfABatchStopsCleanly) {
+  std::vector<std::string> files;
+  for (int i = 0; i < 200; ++i) {
+    const std::string name = "_Log/2026/05/09/D" + std::to_string(i) + "@@3$A.log";
+    dir.WriteFile(name, Lines({Event("09-05-2026", "08$00$00", "0")}));
+    files.push_back(dir.path() + "/" + name);
+  }
+  for (const int threads : {1, 2, 4}) {
+    SCOPED_TRACE(threads);
+    {
+      LogParsePool pool(threads, platform::SystemCodePage(), platform::CurrentRegionalSettings());
+      pool.Start(files, platform::SharedText(dir.path() + "/_Log/2026/05/09/"));
+    }
+    LogParsePool pool(threads, platform::SystemCodePage(), platform::CurrentRegionalSettings());
+    const auto results = pool.ParseAll(files);
+    ASSERT_EQ(results.size(), files.size());
+    EXPECT_EQ(results.back().record->LogFile(), files.back());
   }
 }
 
