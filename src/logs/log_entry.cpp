@@ -93,8 +93,12 @@ LogEntry GetLogEntry(std::string_view logFilePath, std::int32_t eventCode) {
 
 platform::OleDate EventDateTime(const LogEntry& entry) {
   if (entry.fields[0].empty()) return {};
-  const std::string text = platform::ReplaceAll(entry.fields[0], "-", ".") + " " +
-                           platform::ReplaceAll(entry.fields[1], "$", ":");
+  // "23-03-2025" "11$38$00" reads as "23.03.2025 11:38:00".
+  std::string text;
+  text.reserve(entry.fields[0].size() + 1 + entry.fields[1].size());
+  for (const char c : entry.fields[0]) text.push_back(c == '-' ? '.' : c);
+  text.push_back(' ');
+  for (const char c : entry.fields[1]) text.push_back(c == '$' ? ':' : c);
   return platform::ParseDateTime(text);
 }
 

@@ -63,6 +63,16 @@ bool Match(std::size_t textSize, TextAt text, std::size_t wildSize, WildAt wild)
 bool MatchesWildcard(std::string_view name, std::string_view pattern) {
   // Nearly every name is ASCII: its bytes are its characters, upper-cased in place.
   if (IsAscii(name) && IsAscii(pattern)) {
+    // "*.log": a star and a plain ending, as every pattern of the log search is.
+    if (pattern.size() >= 1 && pattern[0] == '*' && pattern.find_first_of("*?", 1) == std::string_view::npos) {
+      const std::string_view ending = pattern.substr(1);
+      if (name.size() < ending.size()) return false;
+      const std::string_view tail = name.substr(name.size() - ending.size());
+      for (std::size_t i = 0; i < ending.size(); ++i) {
+        if (AsciiUpper(tail[i]) != AsciiUpper(ending[i])) return false;
+      }
+      return true;
+    }
     return Match(
         name.size(), [&](std::size_t i) { return AsciiUpper(name[i]); }, pattern.size(),
         [&](std::size_t i) { return AsciiUpper(pattern[i]); });
