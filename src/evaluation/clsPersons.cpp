@@ -2,9 +2,8 @@
 #include "evaluation/clsPersons.h"
 
 #include "env/diagnostics.h"
+#include "evaluation/priority_class.h"
 #include "platform/text.h"
-
-#include <unicode/utf8.h>
 
 #include <exception>
 #include <algorithm>
@@ -33,52 +32,7 @@ void Carry(std::int32_t& hours, std::int32_t& minutes, std::int32_t& seconds) {
   }
 }
 
-enum class Priority { Normal, High, DeadLine, UrgentMessage, Blocked, None };
-
-Priority Classify(std::string_view priority) {
-  const std::string upper = platform::ToUpper(priority);
-  if (upper.empty() || upper == "NORMAL" || upper == "1") return Priority::Normal;
-  if (upper == "HOCH" || upper == "2") return Priority::High;
-  if (upper == "FRIST" || upper == "3") return Priority::DeadLine;
-  if (upper == "MSG" || upper == "4") return Priority::UrgentMessage;
-  if (upper == "EDIT" || upper == "5") return Priority::Blocked;
-  return Priority::None;
-}
-
-// The weight of a code point in UTF-16 code unit order: code points above the basic plane
-// (surrogate pairs there) sort between U+D7FF and U+E000. A byte that is not UTF-8 weighs as
-// U+FFFD, as it does once the key is converted.
-std::uint32_t Utf16Weight(std::int32_t codePoint) {
-  if (codePoint < 0) codePoint = 0xFFFD;
-  const auto c = static_cast<std::uint32_t>(codePoint);
-  if (c < 0xD800) return c;
-  if (c >= 0x10000) return 0xD800 + (c - 0x10000);
-  return c + 0x100000;
-}
-
-// True when key `a` sorts before `b`: upper-cased keys compared code unit by code unit as
-// UTF-16 text compares; keys that compare equal so (bytes that are not UTF-8) by their bytes.
-bool SortsBefore(const std::string& a, const std::string& b) {
-  std::int32_t i = 0;
-  std::int32_t j = 0;
-  const auto aLength = static_cast<std::int32_t>(a.size());
-  const auto bLength = static_cast<std::int32_t>(b.size());
-  while (i < aLength && j < bLength) {
-    UChar32 ca = 0;
-    UChar32 cb = 0;
-    U8_NEXT(a.data(), i, aLength, ca);
-    U8_NEXT(b.data(), j, bLength, cb);
-    const std::uint32_t wa = Utf16Weight(ca);
-    const std::uint32_t wb = Utf16Weight(cb);
-    if (wa != wb) return wa < wb;
-  }
-  if ((i < aLength) != (j < bLength)) return j < bLength;
-  return a < b;
-}
-
 }  // namespace
-
-std::string PersonKey(std::string_view name) { return platform::ToUpper(platform::TrimBlanks(name)) + "_"; }
 
 clsPersons::Person clsPersons::Add(std::int32_t eEvaluationType, const logs::clsLogFile& cLogFile,
                                    bool bAddEmptyPerson) {
@@ -131,28 +85,28 @@ void clsPersons::CountRecord(const logs::clsLogFile& record, clsPerson& person) 
     person.setCountUnFinished(bump(person.CountUnFinished(), 1));
     AddChecked(countUnFinished_, 1);
   }
-  switch (Classify(record.DictationPriority())) {
-    case Priority::Normal:
+  switch (ClassifyPriority(record.DictationPriority())) {
+    case PriorityClass::Normal:
       person.setCountPrioNormal(bump(person.CountPrioNormal(), 1));
       AddChecked(countPNormal_, 1);
       break;
-    case Priority::High:
+    case PriorityClass::High:
       person.setCountPrioHigh(bump(person.CountPrioHigh(), 1));
       AddChecked(countPHigh_, 1);
       break;
-    case Priority::DeadLine:
+    case PriorityClass::DeadLine:
       person.setCountPrioDeadLine(bump(person.CountPrioDeadLine(), 1));
       AddChecked(countPDeadline_, 1);
       break;
-    case Priority::UrgentMessage:
+    case PriorityClass::UrgentMessage:
       person.setCountPrioUrgentMessage(bump(person.CountPrioUrgentMessage(), 1));
       AddChecked(countPUrgentMessage_, 1);
       break;
-    case Priority::Blocked:
+    case PriorityClass::Blocked:
       person.setCountPrioBlocked(bump(person.CountPrioBlocked(), 1));
       AddChecked(countPBlocked_, 1);
       break;
-    case Priority::None:
+    case PriorityClass::None:
       break;
   }
 
@@ -214,7 +168,7 @@ void clsPersons::RemoveAll() {
 
 void clsPersons::Sort() {
   if (Count() < 2) return;
-  std::sort(order_.begin(), order_.end(), [](Person a, Person b) { return SortsBefore(a->Key(), b->Key()); });
+  std::sort(order_.begin(), order_.end(), [](Person a, Person b) { return PersonKeySortsBefore(a->Key(), b->Key()); });
   byKey_.Clear();
 }
 

@@ -5,6 +5,7 @@
 
 #include "evaluation/clsPerson.h"
 #include "evaluation/person_index.h"
+#include "evaluation/person_key.h"
 #include "logs/clsLogFile.h"
 #include "platform/ordered_collection.h"
 
@@ -15,9 +16,6 @@
 #include <vector>
 
 namespace ovr::evaluation {
-
-// The key of a person's name: trimmed, upper-cased and followed by "_".
-std::string PersonKey(std::string_view name);
 
 class clsPersons {
  public:
