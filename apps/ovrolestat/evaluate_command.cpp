@@ -75,7 +75,7 @@ bool MayReplace(const std::string& question, const std::string& files, bool yes)
 
 // Sets up the process as the control's start-up would: language, regional settings, the
 // host's answers, the workflow setting.
-std::shared_ptr<CommandLineHost> StartUp(const EvaluateOptions& o, const std::string& tree, const std::string& out) {
+std::shared_ptr<CommandLineHost> StartUp(const RunOptions& o, const std::string& tree, const std::string& out) {
   if (!o.regional.empty()) platform::SetCurrentRegionalSettings(*platform::RegionalSettings::Named(o.regional));
   HostAnswers answers;
   if (!o.language.empty()) {
@@ -116,9 +116,9 @@ struct Companions {
 class TerminalRunView : public plugin::RunView {
  public:
   TerminalRunView(CommandLineHost& host, plugin::EvaluationPeriod period, std::int32_t type, std::string name, bool yes,
-                  std::string outputDirectory, Companions companions)
+                  std::string outputDirectory, Companions companions, evaluation::RecordCriteria criteria)
       : host_(host), period_(std::move(period)), type_(type), name_(std::move(name)), yes_(yes),
-        outputDirectory_(std::move(outputDirectory)), companions_(companions) {}
+        outputDirectory_(std::move(outputDirectory)), companions_(companions), criteria_(std::move(criteria)) {}
 
   void BlankReport() override {}
   void ShowReport(const std::string&) override {}
@@ -142,6 +142,7 @@ class TerminalRunView : public plugin::RunView {
   std::int32_t ChosenEvaluationType() override { return type_; }
   std::string OutputFileName() override { return name_; }
   void setOutputFileName(const std::string& name) override { name_ = name; }
+  evaluation::RecordCriteria ChosenCriteria() override { return criteria_; }
 
  private:
   CommandLineHost& host_;
@@ -151,6 +152,7 @@ class TerminalRunView : public plugin::RunView {
   bool yes_;
   std::string outputDirectory_;
   Companions companions_;
+  evaluation::RecordCriteria criteria_;
   std::vector<PlannedChange> plan_;
 };
 
@@ -159,7 +161,7 @@ void SayCannotWrite(const std::string& path, const std::error_code& cause) {
 }
 
 // "de" for German, "en" for English: the page's language.
-std::string LanguageTag(const EvaluateOptions& o) {
+std::string LanguageTag(const RunOptions& o) {
   const auto language = ParseLanguage(o.language);
   if (!language) return {};
   return language->first == 7 ? "de" : language->first == 9 ? "en" : "";
@@ -214,7 +216,7 @@ std::vector<std::string> RowTypes(const std::vector<evaluation::ReportRow>& rows
 
 }  // namespace
 
-int RunEvaluate(const EvaluateOptions& o) {
+int RunEvaluate(const RunOptions& o) {
   platform::SetMessageBoxService(std::make_shared<platform::StreamMessageBox>(std::cerr));
   const std::string tree = AbsoluteDirectory(o.tree);
   const std::string out = AbsoluteDirectory(o.out);
@@ -231,7 +233,7 @@ int RunEvaluate(const EvaluateOptions& o) {
     Say(env::GetText(kTextPeriodInverted));
     return kExitUsage;
   }
-  TerminalRunView view(*host, period, type, o.name, o.yes, out, {o.html, o.csv});
+  TerminalRunView view(*host, period, type, o.name, o.yes, out, {o.html, o.csv}, CriteriaOf(o));
 
   const plugin::RunResult run = plugin::RunEvaluation(view, {tree, out, o.html ? ".html" : ".xml"});
   if (run.outcome == plugin::RunOutcome::NameRefused) return kExitUsage;

@@ -10,6 +10,6 @@ inline constexpr int kExitWritten = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 
-int RunEvaluate(const EvaluateOptions& options);
+int RunEvaluate(const RunOptions& options);
 
 }  // namespace ovr::cli

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   bool version = false;
   app.add_flag("--version", version, "Print the version");
   app.set_help_all_flag("--help-all", "Print the help of every command");
-  ovr::cli::EvaluateOptions options;
+  ovr::cli::RunOptions options;
   CLI::App* evaluate = ovr::cli::AddEvaluateCommand(app, options);
   try {
     app.parse(argc, argv);

@@ -1,7 +1,10 @@
-// The options of "ovrolestat evaluate".
+// The options of "ovrolestat evaluate" and "ovrolestat insights".
 #include "options.h"
 
+#include "evaluation/priority_class.h"
+#include "logs/dictation_enums.h"
 #include "platform/ole_date.h"
+#include "platform/text.h"
 
 #include <CLI/CLI.hpp>
 
@@ -10,6 +13,7 @@
 #include <algorithm>
 #include <iterator>
 #include <regex>
+#include <vector>
 
 namespace ovr::cli {
 namespace {
@@ -54,62 +58,72 @@ int ParseYear(const std::string& text) {
   return std::atoi(text.c_str());
 }
 
-}  // namespace
-
-CLI::App* AddEvaluateCommand(CLI::App& app, EvaluateOptions& o) {
-  CLI::App* evaluate = app.add_subcommand("evaluate", "Evaluate the dictation logs of a period and write the report");
-  evaluate->add_option("--tree", o.tree, "The dictation tree (logs under _Log/, person lists under _OVData/)")
+// The options both commands take, on `command`.
+void AddRunOptions(CLI::App* command, RunOptions& o, const std::string& defaultName) {
+  command->add_option("--tree", o.tree, "The dictation tree (logs under _Log/, person lists under _OVData/)")
       ->required()
       ->check(CLI::ExistingDirectory);
-  evaluate->add_option("--by", o.by, "Count per author or per typist")
-      ->required()
-      ->check(CLI::IsMember({"author", "typist"}));
-  auto* from = evaluate->add_option("--from", o.from, "First day, YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS");
-  auto* to = evaluate->add_option("--to", o.to, "Last day, YYYY-MM-DD (until 23:59:59) or YYYY-MM-DDTHH:MM:SS");
+  command->add_option("--by", o.by, "Per author or per typist")->required()->check(CLI::IsMember({"author", "typist"}));
+  auto* from = command->add_option("--from", o.from, "First day, YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS");
+  auto* to = command->add_option("--to", o.to, "Last day, YYYY-MM-DD (until 23:59:59) or YYYY-MM-DDTHH:MM:SS");
   from->needs(to);
   to->needs(from);
-  auto* months = evaluate->add_option("--months", o.months, "Months YYYY-MM[..YYYY-MM]");
-  auto* years = evaluate->add_option("--years", o.years, "Years YYYY[..YYYY]");
-  auto* today = evaluate->add_flag("--today", o.today, "Today");
-  auto* yesterday = evaluate->add_flag("--yesterday", o.yesterday, "Yesterday");
-  auto* lastWeek = evaluate->add_flag("--last-week", o.lastWeek,
-                                      "The previous calendar week, starting on the regional first day of the week");
-  CLI::Option* periods[] = {from, months, years, today, yesterday, lastWeek};
+  auto* months = command->add_option("--months", o.months, "Months YYYY-MM[..YYYY-MM]");
+  auto* years = command->add_option("--years", o.years, "Years YYYY[..YYYY]");
+  auto* today = command->add_flag("--today", o.today, "Today");
+  auto* yesterday = command->add_flag("--yesterday", o.yesterday, "Yesterday");
+  auto* lastWeek = command->add_flag("--last-week", o.lastWeek,
+                                     "The previous calendar week, starting on the regional first day of the week");
+  const std::vector<CLI::Option*> periods = {from, months, years, today, yesterday, lastWeek};
   for (auto* a : periods) {
     for (auto* b : periods) {
       if (a != b) a->excludes(b);
     }
   }
   to->excludes(months)->excludes(years)->excludes(today)->excludes(yesterday)->excludes(lastWeek);
-  evaluate->add_option("--out", o.out, "Output directory (default: the current directory)");
-  evaluate->add_option("--name", o.name, "Report name without extension (default: EvalSB_/EvalSK_ + dates)");
-  evaluate->add_flag_callback("--with-circulate", [&o] { o.withCirculate = true; },
-                              "Finished dictations circulate as .wrk files");
-  evaluate->add_flag_callback("--without-circulate", [&o] { o.withCirculate = false; },
-                              "Finished dictations are .erl files");
-  evaluate->get_option("--with-circulate")->excludes("--without-circulate");
-  evaluate->add_option("--ovmcf", o.ovmcf, "Network workflow configuration file (person lists fallback)");
-  evaluate->add_option("--lang", o.language, "Language: de or 7 German, en or 9 English, ID.SUB (default: from the locale)")
+  command->add_option("--out", o.out, "Output directory (default: the current directory)");
+  command->add_option("--name", o.name, "Name of the files written, without extension (default: " + defaultName + ")");
+  command->add_flag_callback("--with-circulate", [&o] { o.withCirculate = true; },
+                             "Finished dictations circulate as .wrk files");
+  command->add_flag_callback("--without-circulate", [&o] { o.withCirculate = false; },
+                             "Finished dictations are .erl files");
+  command->get_option("--with-circulate")->excludes("--without-circulate");
+  command->add_option("--ovmcf", o.ovmcf, "Network workflow configuration file (person lists fallback)");
+  command->add_option("--lang", o.language, "Language: de or 7 German, en or 9 English, ID.SUB (default: from the locale)")
       ->check(CLI::Validator(
           [](const std::string& text) {
             return ParseLanguage(text) ? std::string() : "\"" + text + "\" is not a language: use de, en, 7 or 9";
           },
           "LANGUAGE"));
-  evaluate->add_option("--regional", o.regional,
-                       "Date and number formats: de-DE, en-US or system (default: the locale's; without one, "
-                       "the language's: de-DE for German, en-US for English)")
+  command->add_option("--regional", o.regional,
+                      "Date and number formats: de-DE, en-US or system (default: the locale's; without one, "
+                      "the language's: de-DE for German, en-US for English)")
       ->check(CLI::IsMember({"de-DE", "en-US", "system"}));
-  evaluate->add_option("--trace", o.trace, "Append the host's trace to FILE");
-  evaluate->add_flag("--html", o.html, "Also write NAME.html: the rendered report as a page for any browser, ready to print");
-  evaluate->add_flag("--csv", o.csv, "Also write NAME.csv, for spreadsheets (UTF-8, regional separators)");
-  evaluate->add_option("--format", o.format,
-                       "What stdout shows: table (default), or csv, tsv or json for programs; the paths of the "
-                       "files written then go to stderr")
+  command->add_option("--trace", o.trace, "Append the host's trace to FILE");
+  command->add_option("--format", o.format,
+                      "What stdout shows: table (default), or csv, tsv or json for programs; the paths of the "
+                      "files written then go to stderr")
       ->check(CLI::IsMember({"table", "csv", "tsv", "json"}));
-  evaluate->add_flag("--yes", o.yes, "Replace an existing report without asking");
-  evaluate->add_flag("--quiet", o.quiet, "No progress, no table (nor report in another --format)");
-  evaluate->callback([periods, &o] {
-    const bool anyPeriod = std::any_of(std::begin(periods), std::end(periods), [](CLI::Option* option) { return option->count() > 0; });
+  command->add_flag("--yes", o.yes, "Replace existing files without asking");
+  command->add_flag("--quiet", o.quiet, "No progress, no table (nor document in another --format)");
+
+  const CLI::Validator aName(
+      [](const std::string& text) {
+        return platform::TrimBlanks(text).empty() ? std::string("a name is needed") : std::string();
+      },
+      "NAME");
+  command->add_option("--author", o.author, "Only the dictations of this author (compared as the report compares names)")
+      ->check(aName)
+      ->group("Filters");
+  command->add_option("--typist", o.typist, "Only the dictations of this typist")->check(aName)->group("Filters");
+  command->add_option("--priority", o.priority, "Only the dictations of this priority class")
+      ->check(CLI::IsMember({"normal", "high", "deadline", "urgent", "blocked"}))
+      ->group("Filters");
+  command->add_flag("--finished", o.finished, "Only finished dictations")->group("Filters");
+  command->add_flag("--unfinished", o.unfinished, "Only unfinished dictations")->excludes("--finished")->group("Filters");
+
+  command->callback([periods, &o] {
+    const bool anyPeriod = std::any_of(periods.begin(), periods.end(), [](CLI::Option* option) { return option->count() > 0; });
     if (!anyPeriod) {
       throw CLI::RequiredError("a period: --from/--to, --months, --years, --today, --yesterday or --last-week");
     }
@@ -119,10 +133,38 @@ CLI::App* AddEvaluateCommand(CLI::App& app, EvaluateOptions& o) {
       o.regional = ParseLanguage(o.language)->first == 7 ? "de-DE" : "en-US";
     }
   });
+}
+
+}  // namespace
+
+CLI::App* AddEvaluateCommand(CLI::App& app, RunOptions& o) {
+  CLI::App* evaluate = app.add_subcommand("evaluate", "Evaluate the dictation logs of a period and write the report");
+  AddRunOptions(evaluate, o, "EvalSB_/EvalSK_ + dates");
+  evaluate->add_flag("--html", o.html, "Also write NAME.html: the rendered report as a page for any browser, ready to print");
+  evaluate->add_flag("--csv", o.csv, "Also write NAME.csv, for spreadsheets (UTF-8, regional separators)");
   return evaluate;
 }
 
-plugin::EvaluationPeriod PeriodOf(const EvaluateOptions& o) {
+CLI::App* AddInsightsCommand(CLI::App& app, RunOptions& o) {
+  CLI::App* insights = app.add_subcommand(
+      "insights", "Turnaround, open backlog and load over time of the dictations of a period, per person");
+  AddRunOptions(insights, o, "InsightsSB_/InsightsSK_ + dates");
+  insights->add_flag("--html", o.html, "Also write NAME.html: the tables and charts as one page, ready to print");
+  return insights;
+}
+
+evaluation::RecordCriteria CriteriaOf(const RunOptions& o) {
+  evaluation::RecordCriteria criteria;
+  criteria.author = platform::TrimBlanks(o.author);
+  criteria.typist = platform::TrimBlanks(o.typist);
+  if (const auto priorityClass = evaluation::PriorityClassNamed(o.priority)) {
+    criteria.priority = evaluation::PriorityClassValue(*priorityClass);
+  }
+  criteria.finishedType = o.finished ? logs::dftFinished : o.unfinished ? logs::dftUnFinished : logs::dftAll;
+  return criteria;
+}
+
+plugin::EvaluationPeriod PeriodOf(const RunOptions& o) {
   const OleDate today = OleDate::Now();
   if (o.today) return plugin::TodayPeriod(today);
   if (o.yesterday) return plugin::YesterdayPeriod(today);

@@ -1,6 +1,8 @@
-// The options of "ovrolestat evaluate", read with CLI11, and the period they name.
+// The options of "ovrolestat evaluate" and "ovrolestat insights", read with CLI11, and the
+// period and the filters they name.
 #pragma once
 
+#include "evaluation/record_filter.h"
 #include "plugin/evaluation_period.h"
 
 #include <cstdint>
@@ -13,7 +15,8 @@ class App;
 
 namespace ovr::cli {
 
-struct EvaluateOptions {
+// The options both commands take; --csv is evaluate's alone.
+struct RunOptions {
   std::string tree;
   std::string by;  // "author" or "typist"
   std::string from, to, months, years;
@@ -30,14 +33,23 @@ struct EvaluateOptions {
   bool csv = false;              // also write NAME.csv
   bool yes = false;
   bool quiet = false;
+  // The filters.
+  std::string author, typist;
+  std::string priority;  // a priority class: normal, high, deadline, urgent, blocked
+  bool finished = false, unfinished = false;
 };
 
 // Adds the "evaluate" subcommand with its options to the application.
-CLI::App* AddEvaluateCommand(CLI::App& app, EvaluateOptions& options);
+CLI::App* AddEvaluateCommand(CLI::App& app, RunOptions& options);
+// Adds the "insights" subcommand with its options to the application.
+CLI::App* AddInsightsCommand(CLI::App& app, RunOptions& options);
 
 // The period the options name, read after the regional settings are in force. Throws
 // CLI::ValidationError with a message for a period that cannot be read.
-plugin::EvaluationPeriod PeriodOf(const EvaluateOptions& options);
+plugin::EvaluationPeriod PeriodOf(const RunOptions& options);
+
+// The records the filters choose.
+evaluation::RecordCriteria CriteriaOf(const RunOptions& options);
 
 // "de", "en", "7", "9.1": the language (7 German, 9 English) and sub-language; no value for
 // anything else.

@@ -105,11 +105,19 @@ void clsEvaluation::CollectPersons(std::int32_t eEvaluationType, const OleDate& 
                                    std::string_view sLogRootPath, clsPersons& persons, std::int32_t& processed) {
   if (GetLogFiles(eEvaluationType, vFromDate, vToDate, sLogRootPath)) {
     env::ProgressText("Create Output Data...");
+    const RecordFilter filter(Criteria());
     const std::int32_t count = logFiles_.Count();
     for (std::int32_t i = 1; i <= count; ++i) {
       env::ProgressText("Progress Logfile " + std::to_string(i) + "/" + std::to_string(count));
+      const auto record = logFiles_.Item(i);
+      if (!filter.Matches(*record)) {
+        // A filter on anything but the person keeps the person's row, with the counts of the
+        // matching records (a blank name is never registered, so it has a row only with them).
+        if (!filter.NamesPerson(eEvaluationType)) persons.Add(eEvaluationType, *record, true);
+        continue;
+      }
       ++processed;
-      persons.Add(eEvaluationType, *logFiles_.Item(i), false);
+      persons.Add(eEvaluationType, *record, false);
     }
   }
   env::ProgressText("Add rest...");
@@ -119,6 +127,7 @@ void clsEvaluation::CollectPersons(std::int32_t eEvaluationType, const OleDate& 
 }
 
 void clsEvaluation::AddRestPersons(std::int32_t eEvaluationType, clsPersons& persons) const {
+  if (RecordFilter(Criteria()).NamesPerson(eEvaluationType)) return;
   const std::string directory = env::AddBackslash(netDictationPath_) + "_OVData";
   std::vector<std::string> names;
   if (eEvaluationType == logs::etByAuthor) {

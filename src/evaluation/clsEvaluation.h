@@ -3,6 +3,7 @@
 // and the XML report, telling the host its progress on the way.
 #pragma once
 
+#include "evaluation/record_filter.h"
 #include "logs/clsLogFiles.h"
 #include "platform/ole_date.h"
 
@@ -49,7 +50,9 @@ class clsEvaluation {
   bool DoEvaluation(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
                     std::string_view sLogRootPath, std::string_view sXMLOutputFile);
 
-  // Criteria stored for the caller; the run applies only the period and the evaluation type.
+  // The criteria. The dates and the state are stored only; the finished type, the author, the
+  // typist and the priority, once set, choose the records the run counts (RecordFilter). The
+  // control sets none of them.
   OleDate Criteria_FromDate() const { return criteriaFromDate_; }
   void setCriteria_FromDate(OleDate value) { criteriaFromDate_ = value; }
   OleDate Criteria_ToDate() const { return criteriaToDate_; }
@@ -64,6 +67,9 @@ class clsEvaluation {
   void setCriteria_Priority(std::string_view value) { criteriaPriority_ = value; }
   std::int32_t Criteria_State() const { return criteriaState_; }
   void setCriteria_State(std::int32_t value) { criteriaState_ = value; }
+  RecordCriteria Criteria() const {
+    return {criteriaFinishedType_, criteriaAuthor_, criteriaTypist_, criteriaPriority_};
+  }
 
   // Why the last DoEvaluation returned false, naming the file and the cause in the user's
   // language; empty when it did not or the cause is unknown.
@@ -77,7 +83,8 @@ class clsEvaluation {
   // them; `processed` counts the records on the way.
   void CollectPersons(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
                       std::string_view sLogRootPath, clsPersons& persons, std::int32_t& processed);
-  // Registers every listed person that has no dictation in the period.
+  // Registers every listed person that has no dictation in the period, unless the criteria
+  // name one person.
   void AddRestPersons(std::int32_t eEvaluationType, clsPersons& persons) const;
 
   std::string title_;

@@ -134,7 +134,13 @@ RunResult RunEvaluation(RunView& view, const RunDirectories& directories) {
   }
 
   run.setTitle(title);
-  run.setSubTitle(BuildSubTitle(period));
+  // Filters, where a host offers them, are named after the period.
+  const evaluation::RecordCriteria criteria = view.ChosenCriteria();
+  run.setSubTitle(BuildSubTitle(period) + evaluation::DescribeCriteria(criteria));
+  run.setCriteria_FinishedType(criteria.finishedType);
+  run.setCriteria_Author(criteria.author);
+  run.setCriteria_Typist(criteria.typist);
+  run.setCriteria_Priority(criteria.priority);
   run.setNetDictationPath(directories.dictationTree);
   const bool counted = run.DoEvaluation(type, period.start, period.end, logRoot, result.reportPath);
   result.counted = counted;

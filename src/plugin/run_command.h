@@ -4,6 +4,7 @@
 // terminal of the command line) sits behind RunView.
 #pragma once
 
+#include "evaluation/record_filter.h"
 #include "platform/message_box.h"
 #include "plugin/evaluation_period.h"
 
@@ -34,6 +35,8 @@ class RunView {
   // The report name as entered, and the proposal written back.
   virtual std::string OutputFileName() = 0;
   virtual void setOutputFileName(const std::string& name) = 0;
+  // The records to count: all of them, unless a host offers filters.
+  virtual evaluation::RecordCriteria ChosenCriteria() { return {}; }
 };
 
 // Where the run reads and writes, with trailing separators: the host's dictation tree and

@@ -3,6 +3,7 @@
 #include "env/language.h"
 #include "env/progress.h"
 #include "evaluation/clsEvaluation.h"
+#include "evaluation/report_rows.h"
 #include "evaluation_test_support.h"
 #include "logs/log_fixtures.h"
 #include "logs/log_parse_pool.h"
@@ -338,6 +339,68 @@ TEST_F(EvaluationRun, KeepsTheCriteriaItIsGiven) {
   EXPECT_EQ(run.Criteria_FinishedType(), logs::dftFinished);
   EXPECT_EQ(run.Criteria_Author(), "Meier");
   EXPECT_EQ(run.Criteria_State(), 9);
+}
+
+// The criteria choose the records counted. A criterion on the evaluation's own person keeps
+// that person's row alone; any other keeps every person's row, listed ones too, with the
+// counts of the matching records. The subtitle is the caller's.
+TEST_F(EvaluationRun, CountsOnlyTheRecordsTheCriteriaChoose) {
+  BuildTree();
+  dir.MakeDirectories("out");
+  struct Case {
+    const char* what;
+    std::int32_t type;
+    RecordCriteria criteria;
+    std::vector<std::string> rows;  // "name total finished unfinished"
+    bool counted;
+  } cases[] = {
+      {"author by author", logs::etByAuthor, {.author = " MEIER"}, {"meier 2 1 1"}, true},
+      {"author nobody wrote", logs::etByAuthor, {.author = "Wagner"}, {}, false},
+      {"typist by author", logs::etByAuthor, {.typist = "anna"},
+       {"Becker 0 0 0", "meier 1 1 0", "Wagner 0 0 0", "Zorn 1 0 1"}, true},
+      {"unfinished by author", logs::etByAuthor, {.finishedType = logs::dftUnFinished},
+       {"Becker 0 0 0", "meier 1 0 1", "Wagner 0 0 0", "Zorn 1 0 1"}, true},
+      {"normal priority by author", logs::etByAuthor, {.priority = "NORMAL"},
+       {"Becker 0 0 0", "meier 1 0 1", "Wagner 0 0 0", "Zorn 0 0 0"}, true},
+      {"high priority by typist", logs::etByTypist, {.priority = "HOCH"}, {"Anna 1 1 0", "Bea 0 0 0", "Carla 0 0 0"}, true},
+      {"typist by typist, finished", logs::etByTypist, {.finishedType = logs::dftFinished, .typist = "anna"},
+       {"Anna 1 1 0"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto run = Run();
+    run.setCriteria_FinishedType(c.criteria.finishedType);
+    run.setCriteria_Author(c.criteria.author);
+    run.setCriteria_Typist(c.criteria.typist);
+    run.setCriteria_Priority(c.criteria.priority);
+    EXPECT_EQ(run.DoEvaluation(c.type, from, to, LogRoot(), dir / "out/f.xml"), c.counted);
+    std::string error;
+    const auto rows = ReadReportRows(dir / "out/f.xml", error);
+    ASSERT_TRUE(rows) << error;
+    std::vector<std::string> seen;
+    for (const auto& row : *rows) {
+      if (row.type != "data") continue;
+      seen.push_back(row.ValueOf("description") + " " + row.ValueOf("total") + " " + row.ValueOf("finished") + " " +
+                     row.ValueOf("unfinished"));
+    }
+    EXPECT_EQ(seen, c.rows);
+  }
+}
+
+// Criteria that choose every record leave the report as it is without them.
+TEST_F(EvaluationRun, CriteriaThatChooseEveryRecordChangeNothing) {
+  BuildTree();
+  dir.MakeDirectories("out");
+  auto plain = Run();
+  plain.DoEvaluation(logs::etByTypist, from, to, LogRoot(), dir / "out/plain.xml");
+  auto chosen = Run();
+  chosen.setCriteria_FinishedType(logs::dftFinished);  // by typist every record is finished
+  chosen.DoEvaluation(logs::etByTypist, from, to, LogRoot(), dir / "out/chosen.xml");
+  std::string expected = ovr::testing::ReadFile(dir / "out/plain.xml");
+  const std::string::size_type link = expected.find("plain.xsl");
+  ASSERT_NE(link, std::string::npos);
+  expected.replace(link, 9, "chosen.xsl");
+  EXPECT_EQ(ovr::testing::ReadFile(dir / "out/chosen.xml"), expected);
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+// The criteria of an evaluation and how the subtitle names them.
+#include "evaluation/record_filter.h"
+
+#include "env/language.h"
+#include "evaluation/person_key.h"
+#include "evaluation/xml_text.h"
+#include "logs/dictation_enums.h"
+
+namespace ovr::evaluation {
+namespace {
+
+constexpr std::int32_t kTextAuthor = 19200;
+constexpr std::int32_t kTextTypist = 19201;
+constexpr std::int32_t kTextFinishedOnly = 19202;
+constexpr std::int32_t kTextUnfinishedOnly = 19203;
+
+// The report's column heading of each priority class.
+std::int32_t HeadingText(PriorityClass priorityClass) {
+  switch (priorityClass) {
+    case PriorityClass::Normal: return 10105;
+    case PriorityClass::High: return 10106;
+    case PriorityClass::DeadLine: return 10107;
+    case PriorityClass::UrgentMessage: return 10108;
+    case PriorityClass::Blocked: return 10111;
+    case PriorityClass::None: break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+RecordFilter::RecordFilter(const RecordCriteria& criteria) : finishedType_(criteria.finishedType) {
+  if (!criteria.author.empty()) authorKey_ = PersonKey(criteria.author);
+  if (!criteria.typist.empty()) typistKey_ = PersonKey(criteria.typist);
+  if (!criteria.priority.empty()) priority_ = ClassifyPriority(criteria.priority);
+}
+
+bool RecordFilter::Matches(const logs::clsLogFile& record) const {
+  if (finishedType_ == logs::dftFinished && !record.DictationIsFinished()) return false;
+  if (finishedType_ == logs::dftUnFinished && record.DictationIsFinished()) return false;
+  if (priority_ && ClassifyPriority(record.DictationPriority()) != *priority_) return false;
+  if (authorKey_ && PersonKey(record.DictationAuthor()) != *authorKey_) return false;
+  if (typistKey_ && PersonKey(record.DictationTypist()) != *typistKey_) return false;
+  return true;
+}
+
+bool RecordFilter::NamesPerson(std::int32_t evaluationType) const {
+  return (evaluationType == logs::etByAuthor && authorKey_) || (evaluationType == logs::etByTypist && typistKey_);
+}
+
+std::string DescribeCriteria(const RecordCriteria& criteria) {
+  std::string text;
+  auto add = [&text](const std::string& part) { text.append(", ").append(part); };
+  if (!criteria.author.empty()) add(env::GetText(kTextAuthor) + ": " + ConvertToXMLText(criteria.author));
+  if (!criteria.typist.empty()) add(env::GetText(kTextTypist) + ": " + ConvertToXMLText(criteria.typist));
+  if (!criteria.priority.empty()) {
+    const PriorityClass priorityClass = ClassifyPriority(criteria.priority);
+    add(priorityClass == PriorityClass::None ? ConvertToXMLText(criteria.priority)
+                                             : env::GetText(HeadingText(priorityClass)));
+  }
+  if (criteria.finishedType == logs::dftFinished) add(env::GetText(kTextFinishedOnly));
+  if (criteria.finishedType == logs::dftUnFinished) add(env::GetText(kTextUnfinishedOnly));
+  return text;
+}
+
+}  // namespace ovr::evaluation
