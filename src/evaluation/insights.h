@@ -1,0 +1,84 @@
+// Beyond the counts: how long finished dictations took, what is still open and since when,
+// and how many dictations began per day or week, per person and for all, taken from the
+// records of one log search.
+#pragma once
+
+#include "evaluation/priority_class.h"
+#include "evaluation/record_filter.h"
+#include "logs/clsLogFiles.h"
+#include "platform/ole_date.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ovr::evaluation {
+
+// Finished minus begun, over the finished dictations with both dates.
+struct TurnaroundFigures {
+  std::int32_t measured = 0;      // finished dictations with both dates, not finished before begun
+  std::int32_t missingDate = 0;   // finished dictations without a begin or a finished date
+  std::int32_t inconsistent = 0;  // finished dictations whose finished date lies before the begin date
+  // Only with measured dictations. The median of an even number is the mean of the middle
+  // two, in whole seconds; the 90th percentile is the nearest rank.
+  std::int64_t medianSeconds = 0;
+  std::int64_t percentile90Seconds = 0;
+  std::int64_t maximumSeconds = 0;
+};
+
+// The unfinished dictations.
+struct BacklogFigures {
+  std::array<std::int32_t, 5> openByClass{};  // in the order of kPriorityClasses
+  std::int32_t openOther = 0;                 // a priority in no class
+  // The age of the oldest at the backlog's moment (begun, or its day when no begin date was
+  // logged); none without open dictations. Never negative.
+  std::optional<std::int64_t> oldestAgeSeconds;
+
+  std::int32_t Open() const;
+};
+
+struct PersonInsights {
+  std::string key;          // as the report files the person (trimmed, upper-cased, "_")
+  std::string description;  // the name as last seen, trimmed; empty for a blank name
+  std::int32_t dictations = 0;
+  TurnaroundFigures turnaround;
+  BacklogFigures backlog;
+  std::vector<std::int32_t> load;  // dictations begun in each bucket of the period
+  // Begun outside the period (its log lies in the period's directories), or on no known day.
+  std::int32_t beganElsewhere = 0;
+};
+
+enum class LoadBucket { Day, Week };
+
+struct Insights {
+  std::int32_t evaluationType = 0;
+  platform::OleDate from;
+  platform::OleDate to;
+  // False by typist without circulation: only finished dictations are logged there.
+  bool backlogApplies = true;
+  platform::OleDate backlogMoment;  // the earlier of the period's end and now
+  LoadBucket bucket = LoadBucket::Day;
+  std::vector<platform::OleDate> bucketStarts;  // the first day of each bucket, in order
+  std::vector<PersonInsights> persons;          // in the report's order of person keys
+  PersonInsights all;
+};
+
+// Days per period up to which the load is counted per day; longer periods count per week.
+inline constexpr int kMostDaysCountedPerDay = 62;
+
+// The figures of the records the criteria choose. Weeks start on `firstDayOfWeek` (0 Sunday
+// to 6 Saturday).
+Insights ComputeInsights(const logs::clsLogFiles& records, std::int32_t evaluationType, const platform::OleDate& from,
+                         const platform::OleDate& to, const RecordCriteria& criteria, const platform::OleDate& now,
+                         int firstDayOfWeek, bool backlogApplies);
+
+// The day of the directory a log lies in (ROOT/YYYY/MM/DD/NAME); none for any other path.
+std::optional<platform::OleDate> DayOfLogDirectory(std::string_view logPath);
+
+// Whole seconds from `a` to `b`, negative when `b` lies before `a`. Both need a value.
+std::int64_t SecondsBetween(const platform::OleDate& a, const platform::OleDate& b);
+
+}  // namespace ovr::evaluation
