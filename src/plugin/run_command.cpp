@@ -12,6 +12,7 @@
 #include "platform/file_system.h"
 #include "platform/ole_date.h"
 #include "platform/text.h"
+#include "plugin/run_checks.h"
 
 #include <algorithm>
 #include <optional>
@@ -24,58 +25,6 @@ using platform::message_box::kIconInformation;
 using platform::message_box::kIconQuestion;
 using platform::message_box::kIdYes;
 using platform::message_box::kYesNo;
-
-// Clears the host's progress display when an error leaves the run after its start; every
-// regular way out clears it itself through Clear().
-class ProgressClearGuard {
- public:
-  ProgressClearGuard() = default;
-  ProgressClearGuard(const ProgressClearGuard&) = delete;
-  ProgressClearGuard& operator=(const ProgressClearGuard&) = delete;
-  ~ProgressClearGuard() {
-    if (!armed_) return;
-    try {
-      env::ProgressClear();
-    } catch (...) {
-      // The error on its way out says more than a host that cannot clear its display.
-    }
-  }
-  void Clear() {
-    armed_ = false;
-    env::ProgressClear();
-  }
-
- private:
-  bool armed_ = true;
-};
-
-// Why the report cannot take that name; no value when it can.
-std::optional<std::string> NameRefusal(const std::string& name, const std::string& baseName,
-                                       const RunDirectories& directories) {
-  // A name such as "reports\" would give the hidden files ".xml" and ".xsl".
-  if (baseName.empty()) return env::GetText(19003, {name});
-  if (const auto character = evaluation::FirstCharacterTheLinkCannotCarry(baseName + ".xsl")) {
-    return env::GetText(19004, {baseName, *character});
-  }
-  const std::size_t longest = std::max<std::size_t>(directories.longestExtension.size(), 4);
-  const std::size_t limit = platform::LongestFileName(directories.output);
-  if (baseName.size() + longest > limit) {
-    return env::GetText(19005, {baseName, std::to_string(limit - std::min(limit, longest))});
-  }
-  return std::nullopt;
-}
-
-// Why a directory that is there cannot be read (listed, or reached at all); no value when it
-// can be read or is simply not there.
-std::optional<std::string> WhyUnreadable(const std::string& directory) {
-  std::error_code error;
-  if (!platform::GetFileAttributes(directory, error)) {
-    if (error == std::errc::permission_denied) return env::DescribeCause(error);
-    return std::nullopt;
-  }
-  if (!platform::ListDirectory(directory, "*", error)) return env::DescribeCause(error);
-  return std::nullopt;
-}
 
 int ShowRunMessage(RunView& view, const std::string& text, std::uint32_t style) {
   return env::ShowMessage(text, style, {}, view.MessageOwner());
@@ -122,12 +71,7 @@ RunResult RunEvaluation(RunView& view, const RunDirectories& directories) {
   }
   result.reportPath = directories.output + baseName + ".xml";
   const std::string logRoot = directories.dictationTree + "_Log" + "/";
-  if (const auto unreadable = WhyUnreadable(logRoot)) {
-    return stop(RunOutcome::LogRootMissing, env::GetText(19006, {logRoot, *unreadable}), kIconExclamation);
-  }
-  if (!env::DirExists(logRoot)) {
-    return stop(RunOutcome::LogRootMissing, env::GetText(20002, {logRoot}), kIconExclamation);
-  }
+  if (const auto refusal = LogRootRefusal(logRoot)) return stop(RunOutcome::LogRootMissing, *refusal, kIconExclamation);
   const auto before = platform::IdentityOf(result.reportPath);
   if (before && !view.ConfirmReplace(env::GetText(20030, {result.reportPath}))) {
     return stop(RunOutcome::ReplaceDeclined, std::nullopt, 0);

@@ -1,0 +1,37 @@
+// What every run of a host checks before it searches (the output directory, the name of the
+// files it writes, the log directory) and the guard that clears the host's progress display
+// when a run ends early: shared by the evaluation and the insights.
+#pragma once
+
+#include "plugin/run_command.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace ovr::plugin {
+
+// Clears the host's progress display when an error leaves the run after its start; every
+// regular way out clears it itself through Clear().
+class ProgressClearGuard {
+ public:
+  ProgressClearGuard() = default;
+  ProgressClearGuard(const ProgressClearGuard&) = delete;
+  ProgressClearGuard& operator=(const ProgressClearGuard&) = delete;
+  ~ProgressClearGuard();
+  void Clear();
+
+ private:
+  bool armed_ = true;
+};
+
+// Why the files of a run cannot take that name (`baseName` is the name without directory
+// and extension); no value when they can.
+std::optional<std::string> NameRefusal(const std::string& name, const std::string& baseName,
+                                       const RunDirectories& directories);
+
+// Why the dictation tree's log directory cannot be searched, in a whole sentence; no value
+// when it can.
+std::optional<std::string> LogRootRefusal(const std::string& logRoot);
+
+}  // namespace ovr::plugin
