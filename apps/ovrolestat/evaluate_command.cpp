@@ -1,22 +1,14 @@
 // "ovrolestat evaluate".
 #include "evaluate_command.h"
 
-#include "command_line_host.h"
-#include "env/application_only_plugin.h"
-#include "env/configuration.h"
-#include "env/diagnostics.h"
-#include "env/failure_causes.h"
 #include "env/file_helpers.h"
 #include "env/language.h"
-#include "env/startup_values.h"
 #include "evaluation/report_columns.h"
 #include "evaluation/report_rows.h"
 #include "exported_report.h"
 #include "html_page.h"
-#include "logs/dictation_enums.h"
 #include "logs/path_text.h"
 #include "platform/file_system.h"
-#include "platform/message_box.h"
 #include "platform/regional_settings.h"
 #include "platform/report_renderer.h"
 #include "platform/text.h"
@@ -26,10 +18,6 @@
 #include "report_replacement.h"
 #include "report_table.h"
 
-#include <CLI/CLI.hpp>
-#include <unistd.h>
-
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -38,71 +26,8 @@
 namespace ovr::cli {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::int32_t kTextNoLogFiles = 19050;
 constexpr std::int32_t kTextNoPersonLists = 19051;
-constexpr std::int32_t kTextNothingChanged = 19052;
-constexpr std::int32_t kTextPeriodInverted = 19002;
-
-// A line on stderr in the user's language.
-void Say(const std::string& text) { std::cerr << "ovrolestat: " << platform::TerminalSafe(text) << "\n"; }
-
-std::string AbsoluteDirectory(const std::string& path) {
-  std::error_code error;
-  fs::path absolute = fs::absolute(path.empty() ? fs::path(".") : fs::path(path), error);
-  return env::AddBackslash(absolute.lexically_normal().string());
-}
-
-// Asks on a terminal whether to replace the report, listing the files that go with it;
-// refuses anywhere else.
-bool MayReplace(const std::string& question, const std::string& files, bool yes) {
-  if (yes) return true;
-  const std::string asked = platform::TerminalSafeLines(question) + "\n" + files;
-  if (::isatty(STDIN_FILENO) != 1 || ::isatty(STDERR_FILENO) != 1) {
-    std::cerr << asked;
-    Say(env::GetText(19155));
-    return false;
-  }
-  std::cerr << asked << platform::TerminalSafe(env::GetText(19154)) << " " << std::flush;
-  std::string answer;
-  std::getline(std::cin, answer);
-  answer = platform::ToUpper(platform::TrimBlanks(answer));
-  if (answer == "Y" || answer == "YES" || answer == "J" || answer == "JA") return true;
-  Say(env::GetText(kTextNothingChanged));
-  return false;
-}
-
-// Sets up the process as the control's start-up would: language, regional settings, the
-// host's answers, the workflow setting.
-std::shared_ptr<CommandLineHost> StartUp(const RunOptions& o, const std::string& tree, const std::string& out) {
-  if (!o.regional.empty()) platform::SetCurrentRegionalSettings(*platform::RegionalSettings::Named(o.regional));
-  HostAnswers answers;
-  if (!o.language.empty()) {
-    const auto language = ParseLanguage(o.language);
-    if (!language) throw CLI::ValidationError("--lang", "\"" + o.language + "\" is not ID or ID.SUB");
-    answers.language = language->first;
-    answers.subLanguage = language->second;
-  } else {
-    answers.language = LanguageOfProcessLocale();
-  }
-  answers.networkOVMCFFile = o.ovmcf;
-  answers.dictationTree = tree;
-  answers.outputDirectory = out;
-  auto host = std::make_shared<CommandLineHost>(answers, !o.quiet, o.trace);
-  if (!host->TraceError().empty()) {
-    throw CLI::ValidationError("--trace", "cannot open \"" + o.trace + "\" for appending: " + host->TraceError());
-  }
-
-  auto plugIn = std::make_shared<env::ApplicationOnlyPlugIn>();
-  plugIn->ApplicationStart(host);
-  auto& startup = env::Startup();
-  startup.plugIn = plugIn;
-  startup.networkOVMCFFile = answers.networkOVMCFFile;
-  env::SetLanguage(answers.language, answers.subLanguage);
-  startup.WithCirculate = o.withCirculate ? *o.withCirculate : env::ReadBoolSetting("ZA2000", "WithCirculate", false);
-  return host;
-}
 
 // What this run writes beside the report.
 struct Companions {
@@ -156,17 +81,6 @@ class TerminalRunView : public plugin::RunView {
   std::vector<PlannedChange> plan_;
 };
 
-void SayCannotWrite(const std::string& path, const std::error_code& cause) {
-  Say(env::GetText(19008, {path, env::DescribeCause(cause)}));
-}
-
-// "de" for German, "en" for English: the page's language.
-std::string LanguageTag(const RunOptions& o) {
-  const auto language = ParseLanguage(o.language);
-  if (!language) return {};
-  return language->first == 7 ? "de" : language->first == 9 ? "en" : "";
-}
-
 // NAME.html beside the report: the stylesheet's rendering in a page of ours; false after
 // saying why.
 bool WriteHtml(const std::string& reportPath, const std::string& htmlPath, const HtmlPageContext& context) {
@@ -217,22 +131,10 @@ std::vector<std::string> RowTypes(const std::vector<evaluation::ReportRow>& rows
 }  // namespace
 
 int RunEvaluate(const RunOptions& o) {
-  platform::SetMessageBoxService(std::make_shared<platform::StreamMessageBox>(std::cerr));
-  const std::string tree = AbsoluteDirectory(o.tree);
-  const std::string out = AbsoluteDirectory(o.out);
-  const auto host = StartUp(o, tree, out);
-  if (!env::CheckLanguageFile()) {
-    env::ReportLanguageFileError();
-    return kExitFailed;
-  }
-  env::Startup().caption = env::GetText(1000);
-  const std::int32_t type = o.by == "author" ? logs::etByAuthor : logs::etByTypist;
-  const plugin::EvaluationPeriod period = PeriodOf(o);
-  // A period that ends before it starts is a mistake in the options, told before any work.
-  if (period.start > period.end) {
-    Say(env::GetText(kTextPeriodInverted));
-    return kExitUsage;
-  }
+  int exitCode = kExitFailed;
+  const auto started = StartRun(o, exitCode);
+  if (!started) return exitCode;
+  const auto& [host, tree, out, type, period] = *started;
   TerminalRunView view(*host, period, type, o.name, o.yes, out, {o.html, o.csv}, CriteriaOf(o));
 
   const plugin::RunResult run = plugin::RunEvaluation(view, {tree, out, o.html ? ".html" : ".xml"});

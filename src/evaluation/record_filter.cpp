@@ -48,15 +48,17 @@ bool RecordFilter::NamesPerson(std::int32_t evaluationType) const {
   return (evaluationType == logs::etByAuthor && authorKey_) || (evaluationType == logs::etByTypist && typistKey_);
 }
 
-std::string DescribeCriteria(const RecordCriteria& criteria) {
+std::string DescribeCriteria(const RecordCriteria& criteria, NameForm form) {
   std::string text;
   auto add = [&text](const std::string& part) { text.append(", ").append(part); };
-  if (!criteria.author.empty()) add(env::GetText(kTextAuthor) + ": " + ConvertToXMLText(criteria.author));
-  if (!criteria.typist.empty()) add(env::GetText(kTextTypist) + ": " + ConvertToXMLText(criteria.typist));
+  auto name = [form](const std::string& value) {
+    return form == NameForm::CharacterReferences ? ConvertToXMLText(value) : value;
+  };
+  if (!criteria.author.empty()) add(env::GetText(kTextAuthor) + ": " + name(criteria.author));
+  if (!criteria.typist.empty()) add(env::GetText(kTextTypist) + ": " + name(criteria.typist));
   if (!criteria.priority.empty()) {
     const PriorityClass priorityClass = ClassifyPriority(criteria.priority);
-    add(priorityClass == PriorityClass::None ? ConvertToXMLText(criteria.priority)
-                                             : env::GetText(HeadingText(priorityClass)));
+    add(priorityClass == PriorityClass::None ? name(criteria.priority) : env::GetText(HeadingText(priorityClass)));
   }
   if (criteria.finishedType == logs::dftFinished) add(env::GetText(kTextFinishedOnly));
   if (criteria.finishedType == logs::dftUnFinished) add(env::GetText(kTextUnfinishedOnly));

@@ -41,8 +41,9 @@ class RecordFilter {
 
 // What the subtitle says of the criteria after the period, in the user's language: ", "
 // and each criterion set ("Author: X", the priority column's heading, "finished dictations
-// only"), the names written as character references, so that no name can break the report.
-// Empty without criteria.
-std::string DescribeCriteria(const RecordCriteria& criteria);
+// only"). For the report the names are written as character references, so that no name can
+// break it; as plain text otherwise. Empty without criteria.
+enum class NameForm { CharacterReferences, Plain };
+std::string DescribeCriteria(const RecordCriteria& criteria, NameForm form = NameForm::CharacterReferences);
 
 }  // namespace ovr::evaluation

@@ -38,6 +38,13 @@ std::string CompactDate(const OleDate& value) {
   return text;
 }
 
+// The prefix and yyyymmdd of the start, and "_" + that of the end when it differs.
+std::string NameWithDates(const std::string& prefix, const OleDate& start, const OleDate& end) {
+  const std::string first = CompactDate(start);
+  const std::string last = CompactDate(end);
+  return first == last ? prefix + first : prefix + first + "_" + last;
+}
+
 }  // namespace
 
 bool IsLeapYear(std::int32_t year) {
@@ -107,10 +114,11 @@ std::string BuildSubTitle(const EvaluationPeriod& period) {
 }
 
 std::string DefaultOutputName(std::int32_t evaluationType, const OleDate& start, const OleDate& end) {
-  const std::string prefix = evaluationType == logs::etByAuthor ? "EvalSB_" : "EvalSK_";
-  const std::string first = CompactDate(start);
-  const std::string last = CompactDate(end);
-  return first == last ? prefix + first : prefix + first + "_" + last;
+  return NameWithDates(evaluationType == logs::etByAuthor ? "EvalSB_" : "EvalSK_", start, end);
+}
+
+std::string DefaultInsightsName(std::int32_t evaluationType, const OleDate& start, const OleDate& end) {
+  return NameWithDates(evaluationType == logs::etByAuthor ? "InsightsSB_" : "InsightsSK_", start, end);
 }
 
 }  // namespace ovr::plugin

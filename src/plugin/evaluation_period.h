@@ -50,5 +50,8 @@ std::string BuildSubTitle(const EvaluationPeriod& period);
 // it differs.
 std::string DefaultOutputName(std::int32_t evaluationType, const platform::OleDate& start,
                               const platform::OleDate& end);
+// The same with "InsightsSB_" or "InsightsSK_": the name of an insights page.
+std::string DefaultInsightsName(std::int32_t evaluationType, const platform::OleDate& start,
+                                const platform::OleDate& end);
 
 }  // namespace ovr::plugin

@@ -1,0 +1,121 @@
+// What both commands do first and say alike.
+#include "command_start.h"
+
+#include "env/application_only_plugin.h"
+#include "env/configuration.h"
+#include "env/diagnostics.h"
+#include "env/failure_causes.h"
+#include "env/file_helpers.h"
+#include "env/language.h"
+#include "env/startup_values.h"
+#include "logs/dictation_enums.h"
+#include "platform/message_box.h"
+#include "platform/regional_settings.h"
+#include "platform/text.h"
+
+#include <CLI/CLI.hpp>
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+
+namespace ovr::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int32_t kTextNothingChanged = 19052;
+constexpr std::int32_t kTextPeriodInverted = 19002;
+
+std::string AbsoluteDirectory(const std::string& path) {
+  std::error_code error;
+  fs::path absolute = fs::absolute(path.empty() ? fs::path(".") : fs::path(path), error);
+  return env::AddBackslash(absolute.lexically_normal().string());
+}
+
+// Sets up the process as the control's start-up would: language, regional settings, the
+// host's answers, the workflow setting.
+std::shared_ptr<CommandLineHost> StartUp(const RunOptions& o, const std::string& tree, const std::string& out) {
+  if (!o.regional.empty()) platform::SetCurrentRegionalSettings(*platform::RegionalSettings::Named(o.regional));
+  HostAnswers answers;
+  if (!o.language.empty()) {
+    const auto language = ParseLanguage(o.language);
+    if (!language) throw CLI::ValidationError("--lang", "\"" + o.language + "\" is not ID or ID.SUB");
+    answers.language = language->first;
+    answers.subLanguage = language->second;
+  } else {
+    answers.language = LanguageOfProcessLocale();
+  }
+  answers.networkOVMCFFile = o.ovmcf;
+  answers.dictationTree = tree;
+  answers.outputDirectory = out;
+  auto host = std::make_shared<CommandLineHost>(answers, !o.quiet, o.trace);
+  if (!host->TraceError().empty()) {
+    throw CLI::ValidationError("--trace", "cannot open \"" + o.trace + "\" for appending: " + host->TraceError());
+  }
+
+  auto plugIn = std::make_shared<env::ApplicationOnlyPlugIn>();
+  plugIn->ApplicationStart(host);
+  auto& startup = env::Startup();
+  startup.plugIn = plugIn;
+  startup.networkOVMCFFile = answers.networkOVMCFFile;
+  env::SetLanguage(answers.language, answers.subLanguage);
+  startup.WithCirculate = o.withCirculate ? *o.withCirculate : env::ReadBoolSetting("ZA2000", "WithCirculate", false);
+  return host;
+}
+
+}  // namespace
+
+void Say(const std::string& text) { std::cerr << "ovrolestat: " << platform::TerminalSafe(text) << "\n"; }
+
+void SayCannotWrite(const std::string& path, const std::error_code& cause) {
+  Say(env::GetText(19008, {path, env::DescribeCause(cause)}));
+}
+
+std::string LanguageTag(const RunOptions& o) {
+  const auto language = ParseLanguage(o.language);
+  if (!language) return {};
+  return language->first == 7 ? "de" : language->first == 9 ? "en" : "";
+}
+
+bool MayReplace(const std::string& question, const std::string& files, bool yes) {
+  if (yes) return true;
+  const std::string asked = platform::TerminalSafeLines(question) + "\n" + files;
+  if (::isatty(STDIN_FILENO) != 1 || ::isatty(STDERR_FILENO) != 1) {
+    std::cerr << asked;
+    Say(env::GetText(19155));
+    return false;
+  }
+  std::cerr << asked << platform::TerminalSafe(env::GetText(19154)) << " " << std::flush;
+  std::string answer;
+  std::getline(std::cin, answer);
+  answer = platform::ToUpper(platform::TrimBlanks(answer));
+  if (answer == "Y" || answer == "YES" || answer == "J" || answer == "JA") return true;
+  Say(env::GetText(kTextNothingChanged));
+  return false;
+}
+
+std::optional<StartedRun> StartRun(const RunOptions& o, int& exitCode) {
+  platform::SetMessageBoxService(std::make_shared<platform::StreamMessageBox>(std::cerr));
+  StartedRun run;
+  run.tree = AbsoluteDirectory(o.tree);
+  run.out = AbsoluteDirectory(o.out);
+  run.host = StartUp(o, run.tree, run.out);
+  if (!env::CheckLanguageFile()) {
+    env::ReportLanguageFileError();
+    exitCode = kExitFailed;
+    return std::nullopt;
+  }
+  env::Startup().caption = env::GetText(1000);
+  run.evaluationType = o.by == "author" ? logs::etByAuthor : logs::etByTypist;
+  run.period = PeriodOf(o);
+  // A period that ends before it starts is a mistake in the options, told before any work.
+  if (run.period.start > run.period.end) {
+    Say(env::GetText(kTextPeriodInverted));
+    exitCode = kExitUsage;
+    return std::nullopt;
+  }
+  return run;
+}
+
+}  // namespace ovr::cli

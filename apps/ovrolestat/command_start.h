@@ -1,0 +1,49 @@
+// What both commands of ovrolestat do first and say alike: the process set up as the
+// control's start-up would set it up, lines on stderr in the user's language, and the question
+// before files are replaced.
+#pragma once
+
+#include "command_line_host.h"
+#include "options.h"
+#include "plugin/evaluation_period.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+
+namespace ovr::cli {
+
+inline constexpr int kExitWritten = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+
+// A line on stderr in the user's language, made safe for a terminal.
+void Say(const std::string& text);
+// "PATH cannot be written: CAUSE".
+void SayCannotWrite(const std::string& path, const std::error_code& cause);
+
+// Asks on a terminal whether to replace, listing `files` (may be empty) under the question;
+// refuses anywhere else. True at once with `yes`.
+bool MayReplace(const std::string& question, const std::string& files, bool yes);
+
+// "de" for German, "en" for English: the language of a page.
+std::string LanguageTag(const RunOptions& options);
+
+// A run set up: the host, the absolute tree and output directories with separators, the
+// evaluation type and the period.
+struct StartedRun {
+  std::shared_ptr<CommandLineHost> host;
+  std::string tree;
+  std::string out;
+  std::int32_t evaluationType = 0;
+  plugin::EvaluationPeriod period;
+};
+
+// Sets up the process for a run of the options: messages to stderr, language, regional
+// settings, the host's answers, the workflow setting. No value after saying why the run
+// cannot start (no language file, a period that ends before it starts), `exitCode` then set.
+std::optional<StartedRun> StartRun(const RunOptions& options, int& exitCode);
+
+}  // namespace ovr::cli

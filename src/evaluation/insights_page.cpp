@@ -1,0 +1,178 @@
+// The insights page.
+#include "evaluation/insights_page.h"
+
+#include "env/language.h"
+#include "evaluation/insights_charts.h"
+#include "evaluation/insights_text.h"
+#include "platform/date_time_text.h"
+
+#include <functional>
+#include <vector>
+
+namespace ovr::evaluation {
+namespace {
+
+constexpr std::int32_t kTextName = 10102;
+constexpr std::int32_t kTextLegend = 19112;
+constexpr std::int32_t kTextTurnaround = 19211;
+constexpr std::int32_t kTextMeasured = 19212;
+constexpr std::int32_t kTextMedian = 19213;
+constexpr std::int32_t kTextPercentile = 19214;
+constexpr std::int32_t kTextLongest = 19215;
+constexpr std::int32_t kTextNoDate = 19216;
+constexpr std::int32_t kTextInconsistent = 19217;
+constexpr std::int32_t kTextBacklogAsOf = 19218;
+constexpr std::int32_t kTextOpen = 19219;
+constexpr std::int32_t kTextOldest = 19220;
+constexpr std::int32_t kTextElsewhere = 19223;
+constexpr std::int32_t kTextNoBacklog = 19224;
+constexpr std::int32_t kTextAll = 19225;
+constexpr std::int32_t kTextDictations = 19226;
+constexpr std::int32_t kTextTurnaroundNote = 19229;
+constexpr std::int32_t kTextElsewhereNote = 19230;
+constexpr std::int32_t kTextChartCaption = 19231;
+constexpr std::int32_t kTextDay = 19234;
+// The short headings of the priority classes and of other priorities (N H D U B, O).
+constexpr std::int32_t kTextClassLetters[] = {19104, 19105, 19106, 19107, 19108};
+constexpr std::int32_t kTextOtherLetter = 19109;
+
+constexpr const char* kStyle = R"(
+:root { color-scheme: light; }
+body { margin: 2rem; color: #1f1d2e; background: #ffffff;
+  font-family: "Segoe UI", "Noto Sans", "DejaVu Sans", Arial, Helvetica, sans-serif; font-size: 15px; }
+h1 { margin: 0 0 0.3rem; font-size: 1.3rem; font-weight: 600; }
+h2 { margin: 1.8rem 0 0.5rem; font-size: 1.1rem; font-weight: 600; }
+p.subtitle { margin: 0 0 1.2rem; color: #4b4864; }
+p.note { margin: 0.4rem 0; color: #4b4864; font-size: 0.85rem; max-width: 60rem; }
+table { border-collapse: collapse; margin: 0.4rem 0; }
+th, td { padding: 0.35rem 0.7rem; border-bottom: 1px solid #dcd7ec; }
+thead th { background: #e3daf6; border-bottom: 2px solid #8c80b8; font-weight: 600; vertical-align: bottom; }
+.text { text-align: left; white-space: nowrap; }
+.number { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
+tbody.persons tr:nth-child(even) td { background: #f7f5fc; }
+tbody.sum td { background: #e3daf6; border-top: 2px solid #8c80b8; border-bottom: none; font-weight: 700; }
+div.wide { overflow-x: auto; }
+figure { margin: 0.8rem 0; }
+figcaption { color: #4b4864; font-size: 0.85rem; margin-top: 0.2rem; }
+svg.chart { max-width: 100%; height: auto; font-size: 11px; fill: #1f1d2e; }
+svg.chart .grid { stroke: #dcd7ec; stroke-width: 1; }
+svg.chart .bar { fill: #7b6cc2; }
+svg.chart .range { fill: #7b6cc2; }
+svg.chart .whisker { stroke: #4b4864; stroke-width: 1.5; }
+svg.chart .median { stroke: #1f1d2e; stroke-width: 2.5; }
+svg.chart .all { font-weight: 700; }
+@media print {
+  @page { size: A4 landscape; margin: 12mm; }
+  body { margin: 0; font-size: 9.5pt; }
+  thead { display: table-header-group; }
+  tr, figure { break-inside: avoid; }
+  th, td { padding: 0.2rem 0.45rem; print-color-adjust: exact; -webkit-print-color-adjust: exact; }
+  div.wide { overflow: visible; }
+}
+)";
+
+std::string Cell(const std::string& text, bool number) {
+  return std::string("<td class=\"") + (number ? "number" : "text") + "\">" + EscapeMarkup(text) + "</td>";
+}
+
+std::string HeadingCell(const std::string& text, bool number) {
+  return std::string("<th class=\"") + (number ? "number" : "text") + "\">" + EscapeMarkup(text) + "</th>";
+}
+
+// A table of one row per person and a sum row for all, with the cells `cells` gives a row.
+std::string PersonTable(const Insights& insights, const std::vector<std::string>& numberHeadings,
+                        const std::function<std::vector<std::string>(const PersonInsights&)>& cells) {
+  std::string html = "<table><thead><tr>" + HeadingCell(env::GetText(kTextName), false);
+  for (const auto& heading : numberHeadings) html += HeadingCell(heading, true);
+  html += "</tr></thead><tbody class=\"persons\">";
+  auto row = [&](const std::string& name, const PersonInsights& person) {
+    html += "<tr>" + Cell(name, false);
+    for (const auto& cell : cells(person)) html += Cell(cell, true);
+    html += "</tr>";
+  };
+  for (const auto& person : insights.persons) row(PersonLabel(person), person);
+  html += "</tbody><tbody class=\"sum\">";
+  row(env::GetText(kTextAll), insights.all);
+  return html + "</tbody></table>";
+}
+
+std::string TurnaroundSection(const Insights& insights) {
+  std::string html = "<h2>" + EscapeMarkup(env::GetText(kTextTurnaround)) + "</h2>";
+  const std::vector<std::string> headings = {env::GetText(kTextMeasured), env::GetText(kTextMedian),
+                                             env::GetText(kTextPercentile), env::GetText(kTextLongest),
+                                             env::GetText(kTextNoDate), env::GetText(kTextInconsistent)};
+  html += PersonTable(insights, headings, [](const PersonInsights& person) {
+    const TurnaroundFigures& t = person.turnaround;
+    const bool any = t.measured > 0;
+    return std::vector<std::string>{std::to_string(t.measured),
+                                    any ? FormatHoursMinutes(t.medianSeconds) : "\xE2\x80\x93",
+                                    any ? FormatHoursMinutes(t.percentile90Seconds) : "\xE2\x80\x93",
+                                    any ? FormatHoursMinutes(t.maximumSeconds) : "\xE2\x80\x93",
+                                    std::to_string(t.missingDate), std::to_string(t.inconsistent)};
+  });
+  html += "<p class=\"note\">" + EscapeMarkup(env::GetText(kTextTurnaroundNote)) + "</p>";
+  html += "<figure>" + TurnaroundChart(insights) + "<figcaption>" + EscapeMarkup(env::GetText(kTextChartCaption)) +
+          "</figcaption></figure>";
+  return html;
+}
+
+std::string BacklogSection(const Insights& insights) {
+  if (!insights.backlogApplies) return "<p class=\"note\">" + EscapeMarkup(env::GetText(kTextNoBacklog)) + "</p>";
+  const std::string moment = platform::FormatShortDate(insights.backlogMoment) + " " +
+                             platform::FormatShortTime(insights.backlogMoment);
+  std::string html = "<h2>" + EscapeMarkup(env::GetText(kTextBacklogAsOf, {moment})) + "</h2>";
+  std::vector<std::string> headings = {env::GetText(kTextOpen)};
+  for (const std::int32_t id : kTextClassLetters) headings.push_back(env::GetText(id));
+  headings.push_back(env::GetText(kTextOtherLetter));
+  headings.push_back(env::GetText(kTextOldest));
+  html += PersonTable(insights, headings, [](const PersonInsights& person) {
+    const BacklogFigures& b = person.backlog;
+    std::vector<std::string> cells = {std::to_string(b.Open())};
+    for (const std::int32_t count : b.openByClass) cells.push_back(std::to_string(count));
+    cells.push_back(std::to_string(b.openOther));
+    cells.push_back(b.oldestAgeSeconds ? FormatAge(*b.oldestAgeSeconds) : "\xE2\x80\x93");
+    return cells;
+  });
+  return html + "<p class=\"note\">" + EscapeMarkup(env::GetText(kTextLegend)) + "</p>";
+}
+
+std::string LoadSection(const Insights& insights) {
+  const std::int32_t title = insights.bucket == LoadBucket::Day ? 19221 : 19222;
+  std::string html = "<h2>" + EscapeMarkup(env::GetText(title)) + "</h2>";
+  html += "<figure>" + LoadChart(insights) + "</figure>";
+  // One row per day or week: all dictations, then each person's.
+  html += "<div class=\"wide\"><table><thead><tr>" + HeadingCell(env::GetText(kTextDay), false) +
+          HeadingCell(env::GetText(kTextAll), true);
+  for (const auto& person : insights.persons) html += HeadingCell(PersonLabel(person), true);
+  html += "</tr></thead><tbody class=\"persons\">";
+  auto row = [&](const std::string& label, const std::function<std::int32_t(const PersonInsights&)>& count) {
+    html += "<tr>" + Cell(label, false) + Cell(std::to_string(count(insights.all)), true);
+    for (const auto& person : insights.persons) html += Cell(std::to_string(count(person)), true);
+    html += "</tr>";
+  };
+  for (std::size_t i = 0; i < insights.bucketStarts.size(); ++i) {
+    row(BucketLabel(insights, i), [i](const PersonInsights& person) { return person.load[i]; });
+  }
+  html += "</tbody><tbody class=\"sum\">";
+  row(env::GetText(kTextElsewhere), [](const PersonInsights& person) { return person.beganElsewhere; });
+  html += "</tbody></table></div>";
+  return html + "<p class=\"note\">" + EscapeMarkup(env::GetText(kTextElsewhereNote)) + "</p>";
+}
+
+}  // namespace
+
+std::string BuildInsightsPage(const Insights& insights, const InsightsHeading& heading) {
+  std::string html = "<!DOCTYPE html>\n<html";
+  if (!heading.languageTag.empty()) html += " lang=\"" + EscapeMarkup(heading.languageTag) + "\"";
+  html += ">\n<head>\n<meta charset=\"utf-8\">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+  html += "<title>" + EscapeMarkup(heading.title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
+  html += "<h1>" + EscapeMarkup(heading.title) + "</h1>\n";
+  html += "<p class=\"subtitle\">" + EscapeMarkup(heading.subTitle) + " \xC2\xB7 " + EscapeMarkup(env::GetText(kTextDictations)) +
+          ": " + std::to_string(insights.all.dictations) + "</p>\n";
+  html += TurnaroundSection(insights) + "\n";
+  html += BacklogSection(insights) + "\n";
+  html += LoadSection(insights) + "\n";
+  return html + "</body>\n</html>\n";
+}
+
+}  // namespace ovr::evaluation

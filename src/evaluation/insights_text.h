@@ -1,0 +1,36 @@
+// The figures of the insights as people read them, shared by the page, the terminal table and
+// the delimited files: durations as hours:minutes, ages with days, the load's bucket labels.
+#pragma once
+
+#include "evaluation/insights.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ovr::evaluation {
+
+// "1:30", "24:30", "0:00": whole hours, a colon and two-digit minutes, rounded to the nearest
+// minute (half a minute up).
+std::string FormatHoursMinutes(std::int64_t seconds);
+
+// An age: "h:mm" under a day, else the days and "h:mm" in the user's language ("10 d 15:59").
+std::string FormatAge(std::int64_t seconds);
+
+// The label of load bucket `index`: the day in the short date format, or "Week of" that date.
+std::string BucketLabel(const Insights& insights, std::size_t index);
+
+// The day and month of a date, in the order of the regional short date ("04.05.", "5/4").
+std::string DayAndMonth(const platform::OleDate& date);
+
+// A person's name as shown: the description, or "–" for a blank name.
+std::string PersonLabel(const PersonInsights& person);
+
+// The date in ISO form, "2026-05-04", for programs.
+std::string IsoDate(const platform::OleDate& date);
+
+// Text with the characters that markup gives a meaning (& < > " ') written as references, and
+// control characters (but tab and line ends) as U+FFFD, so that the markup stays well formed.
+std::string EscapeMarkup(std::string_view text);
+
+}  // namespace ovr::evaluation

@@ -1,0 +1,43 @@
+// The insights run every host shares: the checks every run makes, one log search of the
+// period, the figures of the records the criteria choose, and the page beside the reports.
+#pragma once
+
+#include "evaluation/insights.h"
+#include "evaluation/record_filter.h"
+#include "platform/message_box.h"
+#include "plugin/evaluation_period.h"
+#include "plugin/run_command.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace ovr::plugin {
+
+struct InsightsRequest {
+  EvaluationPeriod period;
+  std::int32_t evaluationType = 0;  // etByAuthor or etByTypist
+  evaluation::RecordCriteria criteria;
+  std::string name;        // of the page, without extension; empty for InsightsSB_/InsightsSK_ + dates
+  bool writePage = true;   // false: the figures alone
+  std::string languageTag; // the page's language, "de" or "en"
+};
+
+struct InsightsOutcome {
+  RunOutcome outcome = RunOutcome::EvaluationFailed;
+  std::string title;
+  std::string subTitle;  // the period and the criteria
+  std::optional<evaluation::Insights> insights;  // with RunOutcome::Shown
+  std::string pagePath;  // once it is known
+  std::int32_t logFiles = 0;  // found in the period, before the criteria
+};
+
+// Every stop is told in a message box owned by `owner`, except a declined replacement.
+// `confirmReplace` is asked whether an existing page may be replaced. A failing host call
+// passes to the caller, after the host's progress display was cleared.
+InsightsOutcome RunInsights(const InsightsRequest& request, const RunDirectories& directories,
+                            platform::WindowHandle owner,
+                            const std::function<bool(const std::string& question)>& confirmReplace);
+
+}  // namespace ovr::plugin
