@@ -1,4 +1,4 @@
-// JSON string literals.
+// JSON string literals, objects and date-times.
 #include "json_text.h"
 
 #include "platform/text.h"
@@ -25,6 +25,34 @@ std::string JsonString(std::string_view text) {
     }
   });
   return literal + "\"";
+}
+
+std::string JsonObject(const std::vector<JsonMember>& members, std::size_t indent) {
+  const std::string inner(indent + 2, ' ');
+  std::string text = "{\n";
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    text += inner + JsonString(members[i].first) + ": " + members[i].second;
+    text += i + 1 < members.size() ? ",\n" : "\n";
+  }
+  return text + std::string(indent, ' ') + "}";
+}
+
+std::string JsonInlineObject(const std::vector<JsonMember>& members) {
+  std::string text = "{";
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += JsonString(members[i].first) + ": " + members[i].second;
+  }
+  return text + "}";
+}
+
+std::string JsonDateTime(const platform::OleDate& date) {
+  if (!date) return "null";
+  const auto parts = date.Parts();
+  char text[64];
+  std::snprintf(text, sizeof text, "\"%04d-%02d-%02dT%02d:%02d:%02d\"", parts.year, parts.month, parts.day, parts.hour,
+                parts.minute, parts.second);
+  return text;
 }
 
 }  // namespace ovr::cli

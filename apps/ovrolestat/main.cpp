@@ -1,8 +1,10 @@
 // ovrolestat: the command line host. Runs one evaluation of a dictation tree, writes the XML
-// report with its stylesheet (and HTML on request) and prints the table.
+// report with its stylesheet (and HTML on request) and prints the table; or gives the
+// insights of a period: turnaround, open backlog and load over time.
 #include "env/application_only_plugin.h"
 #include "env/failure_causes.h"
 #include "evaluate_command.h"
+#include "insights_command.h"
 #include "options.h"
 #include "platform/text.h"
 
@@ -18,19 +20,20 @@ int main(int argc, char** argv) {
   bool version = false;
   app.add_flag("--version", version, "Print the version");
   app.set_help_all_flag("--help-all", "Print the help of every command");
-  ovr::cli::RunOptions options;
-  CLI::App* evaluate = ovr::cli::AddEvaluateCommand(app, options);
+  ovr::cli::RunOptions evaluateOptions;
+  CLI::App* evaluate = ovr::cli::AddEvaluateCommand(app, evaluateOptions);
+  ovr::cli::RunOptions insightsOptions;
+  CLI::App* insights = ovr::cli::AddInsightsCommand(app, insightsOptions);
   try {
     app.parse(argc, argv);
     if (version) {
       std::printf("ovrolestat %s\n", ovr::env::PlugInVersionText().c_str());
       return ovr::cli::kExitWritten;
     }
-    if (!evaluate->parsed()) {
-      std::cout << app.help();
-      return ovr::cli::kExitUsage;
-    }
-    return ovr::cli::RunEvaluate(options);
+    if (evaluate->parsed()) return ovr::cli::RunEvaluate(evaluateOptions);
+    if (insights->parsed()) return ovr::cli::RunInsights(insightsOptions);
+    std::cout << app.help();
+    return ovr::cli::kExitUsage;
   } catch (const CLI::Success& done) {
     return app.exit(done);
   } catch (const CLI::ParseError& error) {

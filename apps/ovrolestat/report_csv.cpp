@@ -35,10 +35,7 @@ std::string Cell(const std::string& value, ValueKind kind, const DelimitedStyle&
       }
       break;
     case ValueKind::Name:
-      if (style.guardFormulas && !value.empty() && std::string_view("=+-@\t\r").find(value.front()) != std::string_view::npos) {
-        return "'" + value;
-      }
-      break;
+      return GuardedName(value, style);
     case ValueKind::RowNumber:
     case ValueKind::Length:
       break;
@@ -47,6 +44,22 @@ std::string Cell(const std::string& value, ValueKind kind, const DelimitedStyle&
 }
 
 }  // namespace
+
+std::string DelimitedLine(const std::vector<std::string>& fields, const DelimitedStyle& style) {
+  std::string line;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) line += style.separator;
+    line += QuotedField(fields[i], style);
+  }
+  return line + style.lineEnd;
+}
+
+std::string GuardedName(const std::string& name, const DelimitedStyle& style) {
+  if (style.guardFormulas && !name.empty() && std::string_view("=+-@\t\r").find(name.front()) != std::string_view::npos) {
+    return "'" + name;
+  }
+  return name;
+}
 
 std::string ListSeparatorOf(const platform::RegionalSettings& settings) {
   return settings.decimalSeparator == "," ? ";" : ",";
@@ -67,11 +80,9 @@ std::string FormatDelimited(const ExportedReport& report, const DelimitedStyle& 
   const auto columns = ExportColumns();
   std::string text = style.byteOrderMark ? "\xEF\xBB\xBF" : "";
   auto addLine = [&](auto cellOf) {
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-      if (c > 0) text += style.separator;
-      text += QuotedField(cellOf(columns[c]), style);
-    }
-    text += style.lineEnd;
+    std::vector<std::string> fields;
+    for (const auto& column : columns) fields.push_back(cellOf(column));
+    text += DelimitedLine(fields, style);
   };
   addLine([](const ExportColumn& column) { return ExportHeading(column); });
   auto addRow = [&](const evaluation::ReportRow& row) {

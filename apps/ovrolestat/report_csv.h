@@ -7,6 +7,7 @@
 #include "platform/regional_settings.h"
 
 #include <string>
+#include <vector>
 
 namespace ovr::cli {
 
@@ -22,6 +23,13 @@ struct DelimitedStyle {
   // apostrophe, so that opening the file never runs what a file name in the tree says.
   bool guardFormulas = false;
 };
+
+// One line of fields, each quoted as the style asks, ended by the style's line end.
+std::string DelimitedLine(const std::vector<std::string>& fields, const DelimitedStyle& style);
+
+// A name as the style writes it: with guardFormulas, an apostrophe before a first character
+// that would make a spreadsheet read a formula.
+std::string GuardedName(const std::string& name, const DelimitedStyle& style);
 
 // The list separator of the regional settings: ";" where the decimal separator is ",", else ",".
 std::string ListSeparatorOf(const platform::RegionalSettings& settings);

@@ -14,37 +14,7 @@
 namespace ovr::cli {
 namespace {
 
-using Member = std::pair<std::string_view, std::string>;  // a key and its JSON value
-
-// An object of the members, each on a line of its own at `indent` + 2 blanks.
-std::string Object(const std::vector<Member>& members, std::size_t indent) {
-  const std::string inner(indent + 2, ' ');
-  std::string text = "{\n";
-  for (std::size_t i = 0; i < members.size(); ++i) {
-    text += inner + JsonString(members[i].first) + ": " + members[i].second;
-    text += i + 1 < members.size() ? ",\n" : "\n";
-  }
-  return text + std::string(indent, ' ') + "}";
-}
-
-// A small object on one line.
-std::string InlineObject(const std::vector<Member>& members) {
-  std::string text = "{";
-  for (std::size_t i = 0; i < members.size(); ++i) {
-    if (i > 0) text += ", ";
-    text += JsonString(members[i].first) + ": " + members[i].second;
-  }
-  return text + "}";
-}
-
-std::string IsoDate(const platform::OleDate& date) {
-  if (!date) return "null";
-  const auto parts = date.Parts();
-  char text[64];
-  std::snprintf(text, sizeof text, "\"%04d-%02d-%02dT%02d:%02d:%02d\"", parts.year, parts.month, parts.day, parts.hour,
-                parts.minute, parts.second);
-  return text;
-}
+using Member = JsonMember;
 
 class RowValues {
  public:
@@ -71,7 +41,7 @@ class RowValues {
     return size ? *size : "null";
   }
   std::string Priorities() const {
-    return InlineObject({{"normal", Count("pnormal")},
+    return JsonInlineObject({{"normal", Count("pnormal")},
                          {"high", Count("phigh")},
                          {"deadline", Count("pdeadline")},
                          {"urgent_message", Count("purgentmessage")},
@@ -99,14 +69,14 @@ std::string PersonRow(const evaluation::ReportRow& row, const platform::Regional
   const RowValues values(row, settings);
   std::vector<Member> members = {{"number", values.Count("rownumber")}, {"name", values.Text("description")}};
   for (auto& member : Counts(values)) members.push_back(std::move(member));
-  return Object(members, 4);
+  return JsonObject(members, 4);
 }
 
 std::string SumRow(const evaluation::ReportRow& row, const platform::RegionalSettings& settings) {
   const RowValues values(row, settings);
   std::vector<Member> members = {{"persons", values.Count("description")}};
   for (auto& member : Counts(values)) members.push_back(std::move(member));
-  return Object(members, 2);
+  return JsonObject(members, 2);
 }
 
 }  // namespace
@@ -121,10 +91,10 @@ std::string FormatJson(const ExportedReport& report, const platform::RegionalSet
   const std::string evaluation = report.evaluationType == logs::etByAuthor   ? "\"author\""
                                  : report.evaluationType == logs::etByTypist ? "\"typist\""
                                                                               : "null";
-  return Object({{"title", JsonString(report.title)},
+  return JsonObject({{"title", JsonString(report.title)},
                  {"subtitle", JsonString(report.subtitle)},
                  {"evaluation", evaluation},
-                 {"period", InlineObject({{"start", IsoDate(report.period.start)}, {"end", IsoDate(report.period.end)}})},
+                 {"period", JsonInlineObject({{"start", JsonDateTime(report.period.start)}, {"end", JsonDateTime(report.period.end)}})},
                  {"rows", rows},
                  {"sum", report.sum ? SumRow(*report.sum, reportSettings) : "null"}},
                 0) +

@@ -1,0 +1,61 @@
+// "ovrolestat insights".
+#include "insights_command.h"
+
+#include "env/language.h"
+#include "insights_export.h"
+#include "insights_table.h"
+#include "platform/regional_settings.h"
+#include "plugin/insights_run.h"
+#include "terminal_width.h"
+
+#include <iostream>
+
+namespace ovr::cli {
+namespace {
+
+constexpr std::int32_t kTextNoLogFiles = 19050;
+constexpr std::int32_t kTextNothingMatches = 19233;
+
+std::string StandardOutputInsights(const std::string& format, const plugin::InsightsOutcome& run) {
+  const auto& settings = platform::CurrentRegionalSettings();
+  if (format == "csv") return FormatInsightsDelimited(*run.insights, CsvStreamStyle(settings));
+  if (format == "tsv") return FormatInsightsDelimited(*run.insights, TsvStyle());
+  if (format == "json") return FormatInsightsJson(*run.insights, run.title, run.subTitle);
+  return FormatInsightsTable(*run.insights, run.title, run.subTitle, StandardOutputWidth());
+}
+
+}  // namespace
+
+int RunInsights(const RunOptions& o) {
+  int exitCode = kExitFailed;
+  const auto started = StartRun(o, exitCode);
+  if (!started) return exitCode;
+  plugin::InsightsRequest request;
+  request.period = started->period;
+  request.evaluationType = started->evaluationType;
+  request.criteria = CriteriaOf(o);
+  request.name = o.name;
+  request.writePage = o.html;
+  request.languageTag = LanguageTag(o);
+  const plugin::RunDirectories directories{started->tree, started->out, ".html"};
+  const plugin::InsightsOutcome run = plugin::RunInsights(request, directories, 0, [&](const std::string& question) {
+    started->host->EndProgressLine();
+    return MayReplace(question, {}, o.yes);
+  });
+  if (run.outcome == plugin::RunOutcome::NameRefused) return kExitUsage;
+  if (run.outcome != plugin::RunOutcome::Shown) return kExitFailed;
+
+  // Figures without dictations are still figures; the user learns why they are empty.
+  if (run.logFiles == 0) {
+    Say(env::GetText(kTextNoLogFiles));
+  } else if (run.insights->all.dictations == 0) {
+    Say(env::GetText(kTextNothingMatches));
+  }
+  const bool shown = !o.quiet;
+  if (shown) std::cout << StandardOutputInsights(o.format, run) << std::flush;
+  // A document for programs stays alone on stdout; the page written is then told on stderr.
+  if (o.html) (shown && o.format != "table" ? std::cerr : std::cout) << run.pagePath << "\n";
+  return kExitWritten;
+}
+
+}  // namespace ovr::cli

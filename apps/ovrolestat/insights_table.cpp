@@ -1,0 +1,137 @@
+// The insights as text tables.
+#include "insights_table.h"
+
+#include "env/language.h"
+#include "evaluation/insights_text.h"
+#include "platform/date_time_text.h"
+#include "platform/text.h"
+#include "text_table.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace ovr::cli {
+namespace {
+
+using evaluation::Insights;
+using evaluation::PersonInsights;
+
+const char* const kDash = "\xE2\x80\x93";
+const char* const kBlock = "\xE2\x96\x88";
+constexpr std::size_t kWidestBar = 30;
+
+// A table of one row per person and a summary row for all.
+TextTable PersonTable(const Insights& insights, std::vector<std::string> numberHeadings,
+                      const std::function<std::vector<std::string>(const PersonInsights&)>& cells) {
+  TextTable table;
+  table.headings = {env::GetText(10102)};
+  table.headings.insert(table.headings.end(), numberHeadings.begin(), numberHeadings.end());
+  table.rightAligned.assign(table.headings.size(), true);
+  table.rightAligned[0] = false;
+  auto add = [&](const std::string& name, const PersonInsights& person) {
+    std::vector<std::string> row = {name};
+    for (auto& cell : cells(person)) row.push_back(std::move(cell));
+    table.rows.push_back(std::move(row));
+  };
+  for (const auto& person : insights.persons) add(evaluation::PersonLabel(person), person);
+  add(env::GetText(19225), insights.all);
+  table.summaryRows = 1;
+  return table;
+}
+
+std::string Turnaround(const Insights& insights, std::optional<std::size_t> width) {
+  const TextTable table = PersonTable(
+      insights,
+      {env::GetText(19212), env::GetText(19213), env::GetText(19214), env::GetText(19215), env::GetText(19216),
+       env::GetText(19217)},
+      [](const PersonInsights& person) {
+        const auto& t = person.turnaround;
+        const bool any = t.measured > 0;
+        return std::vector<std::string>{std::to_string(t.measured),
+                                        any ? evaluation::FormatHoursMinutes(t.medianSeconds) : kDash,
+                                        any ? evaluation::FormatHoursMinutes(t.percentile90Seconds) : kDash,
+                                        any ? evaluation::FormatHoursMinutes(t.maximumSeconds) : kDash,
+                                        std::to_string(t.missingDate), std::to_string(t.inconsistent)};
+      });
+  return env::GetText(19211) + "\n\n" + RenderTextTable(table, width);
+}
+
+std::string Backlog(const Insights& insights, std::optional<std::size_t> width) {
+  if (!insights.backlogApplies) return env::GetText(19224) + "\n";
+  std::vector<std::string> headings = {env::GetText(19219)};
+  for (const std::int32_t id : {19104, 19105, 19106, 19107, 19108, 19109}) headings.push_back(env::GetText(id));
+  headings.push_back(env::GetText(19220));
+  const TextTable table = PersonTable(insights, headings, [](const PersonInsights& person) {
+    const auto& b = person.backlog;
+    std::vector<std::string> cells = {std::to_string(b.Open())};
+    for (const std::int32_t count : b.openByClass) cells.push_back(std::to_string(count));
+    cells.push_back(std::to_string(b.openOther));
+    cells.push_back(b.oldestAgeSeconds ? evaluation::FormatAge(*b.oldestAgeSeconds) : kDash);
+    return cells;
+  });
+  const std::string moment = platform::FormatShortDate(insights.backlogMoment) + " " +
+                             platform::FormatShortTime(insights.backlogMoment);
+  return env::GetText(19218, {moment}) + "\n\n" + RenderTextTable(table, width) + env::GetText(19112) + "\n";
+}
+
+std::string Bar(std::int32_t count, std::int32_t largest, std::size_t barWidth) {
+  if (largest <= 0 || count <= 0) return {};
+  const auto blocks = std::max<std::size_t>(1, static_cast<std::size_t>(count) * barWidth / static_cast<std::size_t>(largest));
+  std::string bar;
+  for (std::size_t i = 0; i < blocks; ++i) bar += kBlock;
+  return bar;
+}
+
+std::string Load(const Insights& insights, std::optional<std::size_t> width) {
+  auto build = [&](bool withPersons, std::size_t barWidth) {
+    TextTable table;
+    table.headings = {env::GetText(19234), env::GetText(19225)};
+    if (withPersons) {
+      for (const auto& person : insights.persons) table.headings.push_back(evaluation::PersonLabel(person));
+    }
+    table.rightAligned.assign(table.headings.size(), true);
+    table.rightAligned[0] = false;
+    if (barWidth > 0) {
+      table.headings.push_back("");
+      table.rightAligned.push_back(false);
+    }
+    const auto& load = insights.all.load;
+    const std::int32_t largest = load.empty() ? 0 : *std::max_element(load.begin(), load.end());
+    auto add = [&](const std::string& label, const std::function<std::int32_t(const PersonInsights&)>& count,
+                   bool withBar) {
+      std::vector<std::string> row = {label, std::to_string(count(insights.all))};
+      if (withPersons) {
+        for (const auto& person : insights.persons) row.push_back(std::to_string(count(person)));
+      }
+      if (barWidth > 0) row.push_back(withBar ? Bar(count(insights.all), largest, barWidth) : std::string());
+      table.rows.push_back(std::move(row));
+    };
+    for (std::size_t i = 0; i < insights.bucketStarts.size(); ++i) {
+      add(evaluation::BucketLabel(insights, i), [i](const PersonInsights& person) { return person.load[i]; }, true);
+    }
+    add(env::GetText(19223), [](const PersonInsights& person) { return person.beganElsewhere; }, false);
+    table.summaryRows = 1;
+    return table;
+  };
+  // The widest table that fits: every person's column and bars, else the bars alone.
+  const std::size_t limit = width.value_or(SIZE_MAX);
+  TextTable table = build(true, 0);
+  if (TextTableWidth(table) + 2 + 10 > limit) table = build(false, 0);
+  const std::size_t room = limit == SIZE_MAX ? kWidestBar : limit - std::min(limit, TextTableWidth(table) + 2);
+  if (room >= 5) table = build(table.headings.size() > 2, std::min(room, kWidestBar));
+  const std::int32_t title = insights.bucket == evaluation::LoadBucket::Day ? 19221 : 19222;
+  return env::GetText(title) + "\n\n" + RenderTextTable(table, width) + env::GetText(19230) + "\n";
+}
+
+}  // namespace
+
+std::string FormatInsightsTable(const Insights& insights, const std::string& title, const std::string& subTitle,
+                                std::optional<std::size_t> width) {
+  std::string text = platform::TerminalSafe(title) + "\n" + platform::TerminalSafe(subTitle) + " \xC2\xB7 " +
+                     env::GetText(19226) + ": " + std::to_string(insights.all.dictations) + "\n\n";
+  text += Turnaround(insights, width) + env::GetText(19229) + "\n\n";
+  text += Backlog(insights, width) + "\n";
+  return text + Load(insights, width);
+}
+
+}  // namespace ovr::cli
