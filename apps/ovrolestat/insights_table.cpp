@@ -40,7 +40,7 @@ TextTable PersonTable(const Insights& insights, std::vector<std::string> numberH
 }
 
 std::string Turnaround(const Insights& insights, std::optional<std::size_t> width) {
-  const TextTable table = PersonTable(
+  TextTable table = PersonTable(
       insights,
       {env::GetText(19212), env::GetText(19213), env::GetText(19214), env::GetText(19215), env::GetText(19216),
        env::GetText(19217)},
@@ -53,6 +53,9 @@ std::string Turnaround(const Insights& insights, std::optional<std::size_t> widt
                                         any ? evaluation::FormatHoursMinutes(t.maximumSeconds) : kDash,
                                         std::to_string(t.missingDate), std::to_string(t.inconsistent)};
       });
+  table.shortHeadings = {env::GetText(10102)};
+  for (std::int32_t id = 19235; id <= 19240; ++id) table.shortHeadings.push_back(env::GetText(id));
+  table.legend = env::GetText(19241);
   return env::GetText(19211) + "\n\n" + RenderTextTable(table, width);
 }
 

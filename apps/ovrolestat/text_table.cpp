@@ -34,7 +34,14 @@ std::size_t Total(const std::vector<std::size_t>& widths) {
 
 std::size_t TextTableWidth(const TextTable& table) { return Total(ColumnWidths(table)); }
 
-std::string RenderTextTable(const TextTable& table, std::optional<std::size_t> width) {
+std::string RenderTextTable(const TextTable& given, std::optional<std::size_t> width) {
+  TextTable shortened;
+  const bool useShort = width && !given.shortHeadings.empty() && TextTableWidth(given) > *width;
+  if (useShort) {
+    shortened = given;
+    shortened.headings = given.shortHeadings;
+  }
+  const TextTable& table = useShort ? shortened : given;
   std::vector<std::size_t> widths = ColumnWidths(table);
   if (width && !widths.empty() && Total(widths) > *width) {
     const std::size_t over = Total(widths) - *width;
@@ -60,6 +67,7 @@ std::string RenderTextTable(const TextTable& table, std::optional<std::size_t> w
     if (table.summaryRows > 0 && r + table.summaryRows == table.rows.size()) text += rule + "\n";
     text += line(table.rows[r]);
   }
+  if (useShort && !table.legend.empty()) text += platform::TerminalSafe(table.legend) + "\n";
   return text;
 }
 

@@ -233,7 +233,7 @@ TEST(LanguageFiles, CarryEveryIdInBothLanguages) {
   for (std::int32_t id = 19100; id <= 19118; ++id) own.insert(id);
   for (std::int32_t id = 19150; id <= 19156; ++id) own.insert(id);
   for (std::int32_t id = 19200; id <= 19203; ++id) own.insert(id);
-  for (std::int32_t id = 19210; id <= 19234; ++id) own.insert(id);
+  for (std::int32_t id = 19210; id <= 19241; ++id) own.insert(id);
   const std::set<std::int32_t> standard = {20002, 20004, 20030};
   platform::Places places = platform::CurrentPlaces();
   places.languageDirectory = OVR_SOURCE_LANG_DIR;
@@ -249,7 +249,7 @@ TEST(LanguageFiles, CarryEveryIdInBothLanguages) {
         if (language == 7 && count > 0) {
           std::string english;
           platform::GetResString(file, id, english, 8192, 9, 0);
-          EXPECT_TRUE(buffer.substr(0, static_cast<std::size_t>(count)) != english || id == 1 || id == 10102 || id == 22 || id == 19111 || id == 19213)
+          EXPECT_TRUE(buffer.substr(0, static_cast<std::size_t>(count)) != english || id == 1 || id == 10102 || id == 22 || id == 19111 || id == 19213 || id == 19236 || id == 19237 || id == 19238)
               << "text " << id << " is not translated";
         }
       }

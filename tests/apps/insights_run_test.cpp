@@ -1,0 +1,229 @@
+// "ovrolestat insights" run as a user would: the figures of a small tree as JSON and CSV,
+// the filters, the page with charts that parse as XML and load nothing from elsewhere, the
+// table within the terminal's width, and the mistakes it refuses.
+#include "csv_reader.h"
+#include "json_reader.h"
+#include "logs/log_fixtures.h"
+#include "platform/text.h"
+#include "program_run.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace ovr::cli {
+namespace {
+
+using logs::fixtures::Event;
+using logs::fixtures::Lines;
+using ovr::testing::JsonValue;
+using ovr::testing::ProgramResult;
+using ovr::testing::ReadFile;
+
+class InsightsRun : public ::testing::Test {
+ protected:
+  InsightsRun() {
+    // Meier: 1 h and 3 h to finish, one open since 3 May 06:00. Zorn: 30 min; one finished
+    // without a begin date.
+    Log("04", "D1", "Meier", "HOCH", {Event("04-05-2026", "08$00$00", "0"), Event("04-05-2026", "09$00$00", "999")});
+    Log("05", "D2", "Meier", "", {Event("05-05-2026", "08$00$00", "0"), Event("05-05-2026", "11$00$00", "999")});
+    Log("05", "D3", "Meier", "MSG", {Event("03-05-2026", "06$00$00", "0")});
+    Log("06", "D4", "Zorn", "", {Event("06-05-2026", "10$00$00", "0"), Event("06-05-2026", "10$30$00", "999")});
+    Log("06", "D5", "Zorn", "", {Event("06-05-2026", "12$00$00", "999")});
+  }
+
+  void Log(const std::string& day, const std::string& id, const std::string& author, const std::string& priority,
+           std::initializer_list<std::string> lines) {
+    dir.WriteFile("tree/_Log/2026/05/" + day + "/" + id + "@@3$" + author + "@@16$Anna@@5$" + priority + "@@17$9.log",
+                  Lines(lines));
+  }
+
+  ProgramResult Run(std::vector<std::string> more, const std::string& by = "author") const {
+    std::vector<std::string> arguments = {"insights", "--tree", dir / "tree", "--out", dir / "out", "--by", by,
+                                          "--from", "2026-05-04", "--to", "2026-05-10", "--lang", "en",
+                                          "--regional", "de-DE", "--without-circulate", "--yes"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return ovr::testing::RunOvrolestat(dir, arguments);
+  }
+
+  JsonValue Json(const ProgramResult& result) const {
+    std::string error;
+    const auto json = ovr::testing::ReadJson(result.out, error);
+    EXPECT_TRUE(json) << error << "\n" << result.out;
+    return json ? *json : JsonValue();
+  }
+
+  ovr::testing::TempDir dir;
+};
+
+TEST_F(InsightsRun, GivesEveryFigureAsJson) {
+  const ProgramResult result = Run({"--format", "json"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const JsonValue json = Json(result);
+  EXPECT_EQ(json["by"].text, "author");
+  EXPECT_EQ(json["loadPer"].text, "day");
+  ASSERT_EQ(json["loadStarts"].items.size(), 7u);
+  EXPECT_EQ(json["loadStarts"][0].text, "2026-05-04");
+  ASSERT_EQ(json["persons"].items.size(), 2u);
+  const JsonValue& meier = json["persons"][0];
+  EXPECT_EQ(meier["name"].text, "Meier");
+  EXPECT_EQ(meier["turnaround"]["measured"].Number(), 2);
+  EXPECT_EQ(meier["turnaround"]["medianSeconds"].Number(), 2 * 3600);  // the mean of 1 h and 3 h
+  EXPECT_EQ(meier["turnaround"]["percentile90Seconds"].Number(), 3 * 3600);
+  EXPECT_EQ(meier["backlog"]["open"].Number(), 1);
+  EXPECT_EQ(meier["backlog"]["urgent"].Number(), 1);
+  // From 3 May 06:00 to the end of the period, 10 May 23:59:59.
+  EXPECT_EQ(meier["backlog"]["oldestAgeSeconds"].Number(), 7 * 86400 + 17 * 3600 + 59 * 60 + 59);
+  EXPECT_EQ(meier["begunElsewhere"].Number(), 1);  // began on 3 May, before the period
+  const JsonValue& zorn = json["persons"][1];
+  EXPECT_EQ(zorn["turnaround"]["noDate"].Number(), 1);
+  EXPECT_TRUE(zorn["backlog"]["oldestAgeSeconds"].IsNull());
+  EXPECT_EQ(json["all"]["dictations"].Number(), 5);
+  EXPECT_FALSE(json["all"].Has("name"));
+  // Without --html nothing is written.
+  EXPECT_FALSE(ovr::testing::PathExists(dir / "out"));
+}
+
+TEST_F(InsightsRun, FiltersChooseTheRecordsAndAreNamedInTheSubtitle) {
+  struct Case {
+    std::vector<std::string> filters;
+    std::size_t persons;
+    double dictations;
+    const char* subtitle;
+  } cases[] = {
+      {{"--author", " zorn "}, 1, 2, ", Author: zorn"},
+      {{"--unfinished"}, 1, 1, ", unfinished dictations only"},
+      {{"--priority", "normal", "--finished"}, 2, 3, ", Normal priority, finished dictations only"},
+      {{"--typist", "nobody"}, 0, 0, ", Typist: nobody"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.filters[0]);
+    std::vector<std::string> more = {"--format", "json"};
+    more.insert(more.end(), c.filters.begin(), c.filters.end());
+    const ProgramResult result = Run(more);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const JsonValue json = Json(result);
+    EXPECT_EQ(json["persons"].items.size(), c.persons);
+    EXPECT_EQ(json["all"]["dictations"].Number(), c.dictations);
+    EXPECT_NE(json["subtitle"].text.find(c.subtitle), std::string::npos) << json["subtitle"].text;
+  }
+  // No record matching is said, not hidden.
+  EXPECT_NE(Run({"--typist", "nobody", "--quiet"}).err.find("None of the period's dictations matches"), std::string::npos);
+}
+
+TEST_F(InsightsRun, WritesOnePageWhoseChartsParseAsXmlAndThatNeedsNothingElse) {
+  const ProgramResult result = Run({"--html", "--quiet"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const std::string page = ReadFile(dir / "out/InsightsSB_20260504_20260510.html");
+  ASSERT_FALSE(page.empty());
+  EXPECT_EQ(page.find("<script"), std::string::npos);
+  EXPECT_EQ(page.find("src="), std::string::npos);
+  EXPECT_EQ(page.find("href="), std::string::npos);
+  EXPECT_EQ(page.find("url("), std::string::npos);
+  int charts = 0;
+  for (std::size_t start = page.find("<svg"); start != std::string::npos; start = page.find("<svg", start + 1)) {
+    const std::size_t end = page.find("</svg>", start);
+    ASSERT_NE(end, std::string::npos);
+    const std::string svg = page.substr(start, end + 6 - start);
+    xmlDoc* document = xmlReadMemory(svg.data(), static_cast<int>(svg.size()), "chart.svg", "UTF-8",
+                                     XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    EXPECT_NE(document, nullptr) << svg;
+    if (document != nullptr) {
+      EXPECT_STREQ(reinterpret_cast<const char*>(xmlDocGetRootElement(document)->name), "svg");
+      xmlFreeDoc(document);
+    }
+    ++charts;
+  }
+  EXPECT_EQ(charts, 2);
+  EXPECT_NE(page.find("<title>Dictation insights per author (SB)"), std::string::npos);
+  EXPECT_NE(page.find("Open backlog as of 10.05.2026"), std::string::npos);
+}
+
+// A name from the tree that holds markup stays text in the page and in its charts.
+TEST_F(InsightsRun, KeepsMarkupInNamesFromBreakingThePage) {
+  Log("07", "D6", "A&lt;b>c", "", {Event("07-05-2026", "10$00$00", "0"), Event("07-05-2026", "11$00$00", "999")});
+  const ProgramResult result = Run({"--html", "--quiet", "--name", "odd"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const std::string page = ReadFile(dir / "out/odd.html");
+  EXPECT_NE(page.find("A&amp;lt;b&gt;c"), std::string::npos);
+  EXPECT_EQ(page.find("A&lt;b>"), std::string::npos);
+}
+
+TEST_F(InsightsRun, GivesOneCsvRowPerPersonAndOneForAll) {
+  const ProgramResult result = Run({"--format", "csv"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  std::string error;
+  const auto rows = ovr::testing::ReadDelimited(result.out, ";", "\n", true, error);
+  ASSERT_TRUE(rows) << error;
+  ASSERT_EQ(rows->size(), 4u);  // headings, Meier, Zorn, All
+  EXPECT_EQ((*rows)[0][0], "Name");
+  EXPECT_EQ((*rows)[1][0], "Meier");
+  EXPECT_EQ((*rows)[1][3], "2:00");  // the median
+  EXPECT_EQ((*rows)[3][0], "All");
+  EXPECT_EQ((*rows)[0].size(), (*rows)[3].size());
+  EXPECT_EQ((*rows)[0].back(), "10.05.2026");
+}
+
+TEST_F(InsightsRun, SaysTheBacklogDoesNotApplyByTypistWithoutCirculation) {
+  dir.WriteFile("tree/_Log/2026/05/04/D1@@3$Meier@@16$Anna@@5$@@17$9.erl",
+                Lines({Event("04-05-2026", "08$00$00", "0"), Event("04-05-2026", "09$00$00", "999")}));
+  const ProgramResult table = Run({}, "typist");
+  ASSERT_EQ(table.exitCode, 0) << table.err;
+  EXPECT_NE(table.out.find("Open backlog: does not apply"), std::string::npos) << table.out;
+  const JsonValue json = Json(Run({"--format", "json"}, "typist"));
+  EXPECT_TRUE(json["backlogAsOf"].IsNull());
+  ASSERT_EQ(json["persons"].items.size(), 1u);
+  EXPECT_TRUE(json["persons"][0]["backlog"].IsNull());
+}
+
+TEST_F(InsightsRun, FitsTheTableIntoTheTerminalsWidth) {
+  for (const char* columns : {"60", "200"}) {
+    SCOPED_TRACE(columns);
+    const ProgramResult result = ovr::testing::RunOvrolestat(
+        dir,
+        {"insights", "--tree", dir / "tree", "--by", "author", "--from", "2026-05-04", "--to", "2026-05-10", "--lang",
+         "en", "--regional", "de-DE", "--without-circulate"},
+        std::vector<std::string>{"COLUMNS=" + std::string(columns), "PATH=/usr/bin:/bin"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::istringstream lines(result.out);
+    std::size_t widest = 0;
+    for (std::string line; std::getline(lines, line);) {
+      // Table lines have columns two blanks apart, or are rules; the notes and legends are
+      // prose that the terminal wraps.
+      if (line.find("  ") != std::string::npos || line.rfind("---", 0) == 0) {
+        widest = std::max(widest, platform::CodePointCount(line));
+      }
+    }
+    EXPECT_LE(widest, static_cast<std::size_t>(std::stoi(columns)));
+    EXPECT_GT(widest, 30u);
+  }
+}
+
+TEST_F(InsightsRun, RefusesWhatItCannotRun) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int exitCode;
+    const char* says;
+  } cases[] = {
+      {{"insights", "--tree", dir / "tree", "--by", "author", "--from", "2026-05-10", "--to", "2026-05-04", "--lang", "en"},
+       2, "start of the period lies after its end"},
+      {{"insights", "--tree", dir / "tree", "--by", "author", "--years", "2026", "--html", "--name", "a<b", "--lang", "en"},
+       2, "a<b"},
+      {{"insights", "--tree", dir / "tree", "--by", "author", "--years", "2026", "--priority", "soon"}, 2, "soon"},
+      {{"insights", "--tree", dir / "tree", "--by", "author", "--years", "2025", "--lang", "en", "--quiet"}, 0,
+       "No log file was found"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    const ProgramResult result = ovr::testing::RunOvrolestat(dir, c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+    EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+  }
+}
+
+}  // namespace
+}  // namespace ovr::cli
