@@ -4,8 +4,10 @@
 #include "ovhost/plugin_name.h"
 #include "ovpi/action_names.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -57,8 +59,14 @@ bool HasShape(const ovpi::Parameters& parameters, std::size_t numbers, bool text
 
 }  // namespace
 
-HostActions::HostActions(std::shared_ptr<HostSettings> settings, std::shared_ptr<TraceLog> trace, SteadyClock clock)
-    : settings_(std::move(settings)), trace_(std::move(trace)), progressTrace_(std::move(clock)) {}
+HostActions::HostActions(std::shared_ptr<HostSettings> settings, std::shared_ptr<TraceLog> trace, SteadyClock clock,
+                         DocumentOpener opener)
+    : settings_(std::move(settings)), trace_(std::move(trace)), progressTrace_(std::move(clock)),
+      opener_(std::move(opener)) {}
+
+bool HostActions::OpenInDefaultApplication(const QString& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
 
 void HostActions::ExecuteAction(const std::shared_ptr<ovpi::icPlugin>& sender, std::string_view actionName,
                                 ovpi::Parameters& parameters, std::string& result) {
@@ -107,7 +115,24 @@ HostActions::Answer HostActions::Answered(std::string_view actionName, const ovp
     emit progressCleared();
     return {};
   }
+  if (SameName(actionName, ovpi::kOpenDocument)) return OpenDocumentAnswer(parameters);
   return {{}, "unknown action"};
+}
+
+HostActions::Answer HostActions::OpenDocumentAnswer(const ovpi::Parameters& parameters) {
+  if (!HasShape(parameters, 0, true)) return {{}, "expected one path"};
+  const QFileInfo page(TrailingText(parameters));
+  const QString suffix = page.suffix().toLower();
+  if (!page.isAbsolute() || !page.isFile() || (suffix != "html" && suffix != "htm")) {
+    return {{}, "not an HTML page that exists"};
+  }
+  // The page itself, links resolved, must lie in the output directory.
+  const QString directory = QFileInfo(settings_->OutputDirectory()).canonicalFilePath();
+  if (directory.isEmpty() || QFileInfo(page.canonicalFilePath()).absolutePath() != directory) {
+    return {{}, "not in the output directory"};
+  }
+  if (!opener_(page.canonicalFilePath())) return {{}, "no application opens it"};
+  return {"1", {}};
 }
 
 HostActions::Answer HostActions::DirectoryAnswer(const ovpi::Parameters& parameters) {

@@ -1,7 +1,8 @@
 // The host's action dispatcher: answers the plug-ins' named actions from the settings, shows
-// their progress (through signals to the window) and writes every action and trace to the
-// trace file, progress texts excepted: of those at most one a second and run is traced. The
-// warnings among the traces are also handed to the window.
+// their progress (through signals to the window), opens the pages they write in the output
+// directory, and writes every action and trace to the trace file, progress texts excepted: of
+// those at most one a second and run is traced. The warnings among the traces are also handed
+// to the window.
 #pragma once
 
 #include "ovhost/host_settings.h"
@@ -12,6 +13,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace ovhost {
@@ -20,9 +22,13 @@ class HostActions : public QObject, public ovpi::IPlugInActions {
   Q_OBJECT
 
  public:
-  // `clock` decides when the next progress text is traced.
+  // Opens a local file in the user's default application; true when it could.
+  using DocumentOpener = std::function<bool(const QString& path)>;
+  static bool OpenInDefaultApplication(const QString& path);
+
+  // `clock` decides when the next progress text is traced; `opener` opens the pages.
   HostActions(std::shared_ptr<HostSettings> settings, std::shared_ptr<TraceLog> trace,
-              SteadyClock clock = SteadyNow);
+              SteadyClock clock = SteadyNow, DocumentOpener opener = OpenInDefaultApplication);
 
   // Unknown actions and bad parameters get an empty result and a line in the trace.
   void ExecuteAction(const std::shared_ptr<ovpi::icPlugin>& sender, std::string_view actionName,
@@ -48,10 +54,14 @@ class HostActions : public QObject, public ovpi::IPlugInActions {
   };
   Answer Answered(std::string_view actionName, const ovpi::Parameters& parameters);
   Answer DirectoryAnswer(const ovpi::Parameters& parameters);
+  // Only an HTML page in the output directory is opened: a plug-in cannot have the host run
+  // or open anything else.
+  Answer OpenDocumentAnswer(const ovpi::Parameters& parameters);
 
   std::shared_ptr<HostSettings> settings_;
   std::shared_ptr<TraceLog> trace_;
   ProgressTraceThrottle progressTrace_;
+  DocumentOpener opener_;
   bool progressActive_ = false;
 };
 

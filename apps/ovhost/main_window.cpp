@@ -96,6 +96,8 @@ void MainWindow::CreateMenus() {
   QAction* update = file->addAction(tr("&Update"), this, [this] { RequestUpdate(); });
   update->setObjectName(QStringLiteral("actionUpdate"));
   update->setShortcut(QKeySequence::Refresh);
+  QAction* insights = file->addAction(tr("&Insights"), this, [this] { RequestInsights(); });
+  insights->setObjectName(QStringLiteral("actionInsights"));
   QAction* tree = file->addAction(tr("&Dictation tree..."), this, [this] { RequestDictationTreeChoice(); });
   tree->setObjectName(QStringLiteral("actionDictationTree"));
   file->addSeparator();
@@ -225,6 +227,10 @@ void MainWindow::RequestLanguage(std::int32_t languageId) {
 
 void MainWindow::RequestUpdate() {
   RequestCommand(tr("Update"), [this] { RaiseAction(*form_->FormEvents(), ovpi::aeUpdate, ovpi::kKeyUpdate); });
+}
+
+void MainWindow::RequestInsights() {
+  RequestCommand(tr("Insights"), [this] { RaiseAction(*form_->FormEvents(), ovpi::aeCommand, ovpi::kKeyInsights); });
 }
 
 void MainWindow::RequestDictationTreeChoice() {

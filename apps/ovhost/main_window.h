@@ -46,6 +46,8 @@ class MainWindow : public QMainWindow {
   // The menu commands; each waits while a run is active.
   void RequestLanguage(std::int32_t languageId);
   void RequestUpdate();
+  // Has the plug-ins' controls show the insights of their period ("INSIGHTS").
+  void RequestInsights();
   void RequestDictationTreeChoice();
 
  protected:

@@ -16,6 +16,9 @@ inline constexpr std::string_view kProgressText = "PI_ProgressText";
 inline constexpr std::string_view kProgressClear = "PI_ProgressClear";
 inline constexpr std::string_view kProgressValue = "PI_ProgressValue";
 inline constexpr std::string_view kProgressTextAlignment = "PI_ProgressTextAlignment";
+// Opens a page the plug-in wrote in the host's output directory, in the user's default
+// browser; the parameter is the page's path, the result "1" when it was opened.
+inline constexpr std::string_view kOpenDocument = "PI_OpenDocument";
 
 // The start of a trace line that carries a warning for the user: a host may show the rest of
 // the line besides tracing it.

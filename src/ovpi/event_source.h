@@ -24,9 +24,12 @@ inline constexpr std::int32_t weResize = 6;
 // Action event codes, and the keys hosts raise them with (compared in upper case).
 inline constexpr std::int32_t aeUpdate = 1;   // something to show again
 inline constexpr std::int32_t aeChanged = 2;  // a setting of the host changed
+inline constexpr std::int32_t aeCommand = 3;  // the user gave a command of the host's for the plug-in
 inline constexpr std::string_view kKeyUpdate = "UPDATE";
 inline constexpr std::string_view kKeyLanguage = "LANGUAGE";
 inline constexpr std::string_view kKeyDictationTree = "DIR_NETDICTATIONTREE";
+// With aeCommand: show the insights of the period and type chosen in the control.
+inline constexpr std::string_view kKeyInsights = "INSIGHTS";
 
 struct ActionEvent {
   std::int32_t eEventCode = 0;

@@ -2,6 +2,7 @@
 // a long run's progress texts must not flood.
 #include "ovhost/host_actions.h"
 #include "mock_plugin.h"
+#include "ovpi/action_names.h"
 #include "qt_printing.h"
 #include "support/temp_dir.h"
 
@@ -11,6 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 namespace ovhost {
 namespace {
@@ -30,7 +35,10 @@ class OvhostActions : public ::testing::Test {
                                                   "Trace=trace.log\n")),
             QStringLiteral("/opt/ovhost"))),
         trace_(std::make_shared<TraceLog>(settings_->TraceFile())),
-        actions_(settings_, trace_, [this] { return now_; }) {}
+        actions_(settings_, trace_, [this] { return now_; }, [this](const QString& path) {
+          opened_.push_back(path.toStdString());
+          return opens_;
+        }) {}
 
   // The result of the action, which starts out holding an old text.
   std::string Execute(std::string_view name, ovpi::Parameters parameters = {}) {
@@ -53,6 +61,9 @@ class OvhostActions : public ::testing::Test {
   std::shared_ptr<TraceLog> trace_;
   HostActions actions_;
   std::shared_ptr<ovpi::IPlugin> sender_ = NamedPlugIn("Probe");
+  // The pages the host had opened, and whether opening them works.
+  std::vector<std::string> opened_;
+  bool opens_ = true;
 };
 
 struct ActionCase {
@@ -188,6 +199,39 @@ TEST_F(OvhostActions, ProgressRunsFromInitToClear) {
   ASSERT_EQ(text.count(), 1);
   EXPECT_EQ(text.front().front().toString(), QStringLiteral("Show XML-file..."));
   EXPECT_EQ(cleared.count(), 1);
+}
+
+// A plug-in may have the host open a page it wrote in the output directory, and nothing else.
+TEST_F(OvhostActions, OpensOnlyAnHtmlPageInTheOutputDirectory) {
+  const std::string page = dir_.WriteFile("out/reports/Insights.html", "<p>");
+  const std::string canonical = QFileInfo(QString::fromStdString(page)).canonicalFilePath().toStdString();
+  dir_.WriteFile("out/reports/run.sh", "#!/bin/sh\n");
+  dir_.WriteFile("elsewhere/page.html", "<p>");
+  dir_.MakeDirectories("out/reports/sub");
+  dir_.WriteFile("out/reports/sub/page.html", "<p>");
+  ASSERT_EQ(::symlink((dir_ / "elsewhere/page.html").c_str(), (dir_ / "out/reports/link.html").c_str()), 0);
+  struct Case {
+    std::string path;
+    const char* result;
+  } cases[] = {
+      {page, "1"},
+      {dir_ / "out/reports/../reports/Insights.html", "1"},
+      {dir_ / "out/reports/run.sh", ""},
+      {dir_ / "elsewhere/page.html", ""},
+      {dir_ / "out/reports/sub/page.html", ""},
+      {dir_ / "out/reports/link.html", ""},
+      {dir_ / "out/reports/missing.html", ""},
+      {dir_ / "out/reports", ""},
+      {"out/reports/Insights.html", ""},
+  };
+  for (const auto& c : cases) {
+    opened_.clear();
+    EXPECT_EQ(Execute(ovpi::kOpenDocument, {c.path}), c.result) << c.path;
+    EXPECT_EQ(opened_, *c.result ? std::vector<std::string>{canonical} : std::vector<std::string>{}) << c.path;
+  }
+  EXPECT_EQ(Execute(ovpi::kOpenDocument, {}), "");
+  opens_ = false;
+  EXPECT_EQ(Execute(ovpi::kOpenDocument, {page}), "");
 }
 
 }  // namespace

@@ -149,6 +149,8 @@ void ctrlOVRoleStat::m_cEventSource_ActionEvent(const ovpi::ActionEvent& event) 
   const std::string key = platform::ToUpper(event.sKey);
   if (event.eEventCode == ovpi::aeUpdate && key == ovpi::kKeyUpdate) {
     BuildDefaultOutputName();
+  } else if (event.eEventCode == ovpi::aeCommand && key == ovpi::kKeyInsights) {
+    Guarded("ShowInsights", [this] { ShowInsights(); });
   } else if (event.eEventCode == ovpi::aeChanged && key == ovpi::kKeyDictationTree) {
     dictationTree_ =
         env::ExecuteHostAction(env::Startup().plugIn, ovpi::kGetDirectory, {ovpi::kDirectoryDictationTree});

@@ -107,6 +107,8 @@ class ctrlOVRoleStat : public QWidget, public ovpi::IFormExtension, private RunV
   void cmdEvalLastWeek_Click();
   void cmdEvaluationOptions_Click(int index);
   void SetQuickPeriod(const EvaluationPeriod& period);
+  // The insights of the period and type chosen, as a page the host opens in the browser.
+  void ShowInsights();
 
   // Runs a handler of a Qt signal: an error is traced to the host and shown, never thrown on.
   void Guarded(std::string_view handlerName, const std::function<void()>& handler);

@@ -3,7 +3,12 @@
 #include "plugin/control/ctrlOVRoleStat.h"
 
 #include "env/diagnostics.h"
+#include "env/host_actions.h"
+#include "env/language.h"
+#include "env/startup_values.h"
+#include "ovpi/action_names.h"
 #include "plugin/control/report_pane.h"
+#include "plugin/insights_run.h"
 
 #include <QPushButton>
 
@@ -13,6 +18,8 @@ namespace {
 // How long the copy waits for the browser engine to make a command available after the page
 // changed; it answers within milliseconds when it can.
 constexpr int kCommandStateWaitMilliseconds = 3000;
+
+constexpr std::int32_t kTextPageNotOpened = 19242;
 
 // Enables the buttons again however the command ends.
 class ReenableOnExit {
@@ -45,6 +52,23 @@ void ctrlOVRoleStat::cmdEvaluationOptions_Click(int index) {
 }
 
 void ctrlOVRoleStat::RunEvaluation() { plugin::RunEvaluation(*this, {dictationTree_, outputDirectory_}); }
+
+void ctrlOVRoleStat::ShowInsights() {
+  const ReenableOnExit buttons{cmdEvaluationOptions[0], cmdEvaluationOptions[1]};
+  InsightsRequest request;
+  request.period = ChosenPeriod();
+  request.evaluationType = ChosenEvaluationType();
+  request.languageTag = env::Startup().languageId == 7 ? "de" : "en";
+  const InsightsOutcome run =
+      RunInsights(request, {dictationTree_, outputDirectory_, ".html"}, MessageOwner(),
+                  [this](const std::string& question) { return ConfirmInQuestionBox(question, MessageOwner()); });
+  if (run.outcome != RunOutcome::Shown) return;
+  // The host opens the page; one that cannot is told where the page lies.
+  if (env::ExecuteHostAction(env::Startup().plugIn, ovpi::kOpenDocument, {run.pagePath}) != "1") {
+    env::ShowMessage(env::GetText(kTextPageNotOpened, {run.pagePath}), platform::message_box::kIconInformation, {},
+                     MessageOwner());
+  }
+}
 
 void ctrlOVRoleStat::BlankReport() { wbEvaluation->Navigate("about:blank"); }
 

@@ -193,5 +193,40 @@ TEST_F(ControlRun, WritesTheSameReportAsTheCommandLineHost) {
   }
 }
 
+// The host's "INSIGHTS" command: the insights of the period and type chosen are written as a
+// page in the output directory and handed to the host to open; a host that cannot open it
+// leaves the user told where the page is.
+TEST_F(ControlRun, WritesTheInsightsPageAndHasTheHostOpenIt) {
+  StartUp();
+  control->optEvalType[1]->click();
+  ChooseDays(QDate(2026, 11, 1), QDate(2026, 11, 3));
+  const std::string page = dir / "out/InsightsSB_20261101_20261103.html";
+  for (const bool hostOpens : {true, false}) {
+    SCOPED_TRACE(hostOpens);
+    host->clear();
+    box->clear();
+    host->Answer(std::string(ovpi::kOpenDocument), hostOpens ? "1" : "");
+    // The second time the page is there, and the user agrees to replace it.
+    box->ScriptAnswers({mb::kIdYes});
+    form->events().RaiseActionEvent({ovpi::aeCommand, ovpi::wiMain, "insights"});
+    ASSERT_TRUE(PathExists(page));
+    EXPECT_THAT(ReadFile(page), HasSubstr("Diktatanalyse pro Sachbearbeiter (SB)"));
+    const auto& opened = host->actions().back();
+    EXPECT_EQ(opened.name, ovpi::kOpenDocument);
+    ASSERT_EQ(opened.parameters.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(opened.parameters[0]), page);
+    if (hostOpens) {
+      EXPECT_TRUE(box->shown().empty());
+    } else {
+      ASSERT_EQ(box->shown().size(), 2u);
+      EXPECT_THAT(box->shown()[0].text, HasSubstr("bereits vorhanden"));
+      EXPECT_THAT(box->shown()[1].text, HasSubstr(page));
+    }
+    ExpectButtonsEnabled();
+    // The report shown before is left as it was.
+    EXPECT_EQ(control->wbEvaluation->Location(), "about:blank");
+  }
+}
+
 }  // namespace
 }  // namespace ovr::plugin::testing
