@@ -62,9 +62,11 @@ std::string LoadChart(const Insights& insights) {
   auto yOf = [&](double value) { return kTop + kPlotHeight * (1 - value / top); };
 
   std::string svg = Open(width, height, env::GetText(insights.bucket == LoadBucket::Day ? 19221 : 19222));
+  // Dictations are whole: a middle line only where it falls on a whole number.
   for (const double tick : {0.0, top / 2, top}) {
+    if (tick != std::floor(tick)) continue;
     svg += Line(kLeft, yOf(tick), width - 12, yOf(tick), "grid");
-    svg += Text(kLeft - 6, yOf(tick) + 4, "end", tick == std::floor(tick) ? std::to_string(static_cast<long long>(tick)) : Number(tick));
+    svg += Text(kLeft - 6, yOf(tick) + 4, "end", std::to_string(static_cast<long long>(tick)));
   }
   // At most about fourteen labels under the bars, so that none runs into the next.
   const std::size_t labelEvery = std::max<std::size_t>(1, (count + 13) / 14);
