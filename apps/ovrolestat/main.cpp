@@ -15,7 +15,8 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-  CLI::App app{"ovrolestat: evaluates dictation logs per author (SB) or per typist (SK) and writes an XML report"};
+  CLI::App app{"ovrolestat: evaluates dictation logs per author (SB) or per typist (SK): the XML report (evaluate), "
+               "and turnaround, open backlog and load over time (insights)"};
   app.require_subcommand(0, 1);
   bool version = false;
   app.add_flag("--version", version, "Print the version");
