@@ -335,15 +335,17 @@ TEST_F(OvhostWindow, QtsOwnTextsFollowTheLanguage) {
   EXPECT_EQ(yes(), QStringLiteral("&Yes"));
 }
 
-TEST_F(OvhostWindow, UpdateGoesToTheFormEvents) {
+TEST_F(OvhostWindow, UpdateAndInsightsGoToTheFormEvents) {
   OpenWindow();
   ShowAndWaitForControl();
   events_.clear();
 
   Trigger("actionUpdate");
+  Trigger("actionInsights");
 
-  EXPECT_THAT(events_, ElementsAre("form action 1 UPDATE"));
+  EXPECT_THAT(events_, ElementsAre("form action 1 UPDATE", "form action 3 INSIGHTS"));
   EXPECT_EQ(JournalCount("form action 1 1 UPDATE"), 1);
+  EXPECT_EQ(JournalCount("form action 3 1 INSIGHTS"), 1);
 }
 
 TEST_F(OvhostWindow, DictationTreeChoiceIsStoredAndAnnounced) {
