@@ -16,6 +16,7 @@
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
 
@@ -46,7 +47,9 @@ std::shared_ptr<CommandLineHost> StartUp(const RunOptions& o, const std::string&
   } else {
     answers.language = LanguageOfProcessLocale();
   }
-  answers.networkOVMCFFile = o.ovmcf;
+  // A file named without a directory is the one in the current directory, as for every path
+  // on this command line.
+  answers.networkOVMCFFile = o.ovmcf.empty() ? std::string() : fs::absolute(o.ovmcf).lexically_normal().string();
   answers.dictationTree = tree;
   answers.outputDirectory = out;
   auto host = std::make_shared<CommandLineHost>(answers, !o.quiet, o.trace);
@@ -92,6 +95,15 @@ bool MayReplace(const std::string& question, const std::string& files, bool yes)
   answer = platform::ToUpper(platform::TrimBlanks(answer));
   if (answer == "Y" || answer == "YES" || answer == "J" || answer == "JA") return true;
   Say(env::GetText(kTextNothingChanged));
+  return false;
+}
+
+bool StandardOutputWritten() {
+  errno = 0;
+  std::cout.flush();
+  if (std::cout) return true;
+  const int cause = errno != 0 ? errno : EIO;
+  Say(env::GetText(19008, {"stdout", env::DescribeCause(std::error_code(cause, std::generic_category()))}));
   return false;
 }
 

@@ -24,6 +24,10 @@ void Say(const std::string& text);
 // "PATH cannot be written: CAUSE".
 void SayCannotWrite(const std::string& path, const std::error_code& cause);
 
+// Flushes standard output; false after saying why when what was written did not all arrive
+// (a full disk, a closed pipe), so that a run never ends as a success with its output lost.
+bool StandardOutputWritten();
+
 // Asks on a terminal whether to replace, listing `files` (may be empty) under the question;
 // refuses anywhere else. True at once with `yes`.
 bool MayReplace(const std::string& question, const std::string& files, bool yes);

@@ -27,6 +27,7 @@ namespace ovr::cli {
 namespace {
 
 constexpr std::int32_t kTextNoLogFiles = 19050;
+constexpr std::int32_t kTextNothingMatches = 19233;
 constexpr std::int32_t kTextNoPersonLists = 19051;
 
 // What this run writes beside the report.
@@ -142,7 +143,7 @@ int RunEvaluate(const RunOptions& o) {
   if (run.outcome != plugin::RunOutcome::Shown) return kExitFailed;
 
   // A report without dictations is still a report; the user learns why it is empty.
-  if (!run.counted) Say(env::GetText(kTextNoLogFiles));
+  if (!run.counted) Say(env::GetText(run.found ? kTextNothingMatches : kTextNoLogFiles));
   if (!env::DirExists(tree + "_OVData") && o.ovmcf.empty()) Say(env::GetText(kTextNoPersonLists, {tree + "_OVData"}));
 
   const std::string base = run.reportPath.substr(0, run.reportPath.size() - std::string_view(".xml").size());
@@ -176,6 +177,7 @@ int RunEvaluate(const RunOptions& o) {
   // A document for programs stays alone on stdout; the files written are then told on stderr.
   std::ostream& paths = reportShown && o.format != "table" ? std::cerr : std::cout;
   for (const auto& path : written) paths << path << "\n";
+  if (!StandardOutputWritten()) complete = false;
   return complete ? kExitWritten : kExitFailed;
 }
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::int32_t kTextNoLogFiles = 19050;
 constexpr std::int32_t kTextNothingMatches = 19233;
+constexpr std::int32_t kTextDateOrder = 19243;
 
 std::string StandardOutputInsights(const std::string& format, const plugin::InsightsOutcome& run) {
   const auto& settings = platform::CurrentRegionalSettings();
@@ -45,6 +46,10 @@ int RunInsights(const RunOptions& o) {
   if (run.outcome == plugin::RunOutcome::NameRefused) return kExitUsage;
   if (run.outcome != plugin::RunOutcome::Shown) return kExitFailed;
 
+  if (run.insights->DateOrderSuspect()) {
+    Say(env::GetText(kTextDateOrder, {std::to_string(run.insights->swappedBeginDates),
+                                      std::to_string(run.insights->datedInDirectories)}));
+  }
   // Figures without dictations are still figures; the user learns why they are empty.
   if (run.logFiles == 0) {
     Say(env::GetText(kTextNoLogFiles));
@@ -55,7 +60,7 @@ int RunInsights(const RunOptions& o) {
   if (shown) std::cout << StandardOutputInsights(o.format, run) << std::flush;
   // A document for programs stays alone on stdout; the page written is then told on stderr.
   if (o.html) (shown && o.format != "table" ? std::cerr : std::cout) << run.pagePath << "\n";
-  return kExitWritten;
+  return StandardOutputWritten() ? kExitWritten : kExitFailed;
 }
 
 }  // namespace ovr::cli

@@ -88,7 +88,7 @@ std::string Bar(std::int32_t count, std::int32_t largest, std::size_t barWidth) 
 std::string Load(const Insights& insights, std::optional<std::size_t> width) {
   auto build = [&](bool withPersons, std::size_t barWidth) {
     TextTable table;
-    table.headings = {env::GetText(19234), env::GetText(19225)};
+    table.headings = {env::GetText(insights.bucket == evaluation::LoadBucket::Day ? 19234 : 19244), env::GetText(19225)};
     if (withPersons) {
       for (const auto& person : insights.persons) table.headings.push_back(evaluation::PersonLabel(person));
     }
@@ -116,14 +116,25 @@ std::string Load(const Insights& insights, std::optional<std::size_t> width) {
     table.summaryRows = 1;
     return table;
   };
-  // The widest table that fits: every person's column and bars, else the bars alone.
+  // The widest table that fits: every person's column with bars, else without them, else
+  // the bars alone (and a line that says where the persons' columns are).
   const std::size_t limit = width.value_or(SIZE_MAX);
+  auto barRoom = [&](const TextTable& table) {
+    return limit == SIZE_MAX ? kWidestBar : limit - std::min(limit, TextTableWidth(table) + 2);
+  };
+  constexpr std::size_t kNarrowestBar = 5;
   TextTable table = build(true, 0);
-  if (TextTableWidth(table) + 2 + 10 > limit) table = build(false, 0);
-  const std::size_t room = limit == SIZE_MAX ? kWidestBar : limit - std::min(limit, TextTableWidth(table) + 2);
-  if (room >= 5) table = build(table.headings.size() > 2, std::min(room, kWidestBar));
+  bool personsLeftOut = false;
+  if (TextTableWidth(table) > limit) {
+    table = build(false, 0);
+    personsLeftOut = !insights.persons.empty();
+  }
+  if (const std::size_t room = barRoom(table); room >= kNarrowestBar) {
+    table = build(!personsLeftOut, std::min(room, kWidestBar));
+  }
   const std::int32_t title = insights.bucket == evaluation::LoadBucket::Day ? 19221 : 19222;
-  return env::GetText(title) + "\n\n" + RenderTextTable(table, width) + env::GetText(19230) + "\n";
+  return env::GetText(title) + "\n\n" + RenderTextTable(table, width) +
+         (personsLeftOut ? env::GetText(19245) + "\n" : std::string()) + env::GetText(19230) + "\n";
 }
 
 }  // namespace

@@ -82,13 +82,22 @@ void AddRunOptions(CLI::App* command, RunOptions& o, const std::string& defaultN
   }
   to->excludes(months)->excludes(years)->excludes(today)->excludes(yesterday)->excludes(lastWeek);
   command->add_option("--out", o.out, "Output directory (default: the current directory)");
-  command->add_option("--name", o.name, "Name of the files written, without extension (default: " + defaultName + ")");
+  command->add_option("--name", o.name, "Name of the files written, without directory and extension (default: " +
+                                            defaultName + ")")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            return text.find('/') == std::string::npos
+                       ? std::string()
+                       : "\"" + text + "\" holds a directory: give the name alone and the directory with --out";
+          },
+          "NAME"));
   command->add_flag_callback("--with-circulate", [&o] { o.withCirculate = true; },
                              "Finished dictations circulate as .wrk files");
   command->add_flag_callback("--without-circulate", [&o] { o.withCirculate = false; },
                              "Finished dictations are .erl files");
   command->get_option("--with-circulate")->excludes("--without-circulate");
-  command->add_option("--ovmcf", o.ovmcf, "Network workflow configuration file (person lists fallback)");
+  command->add_option("--ovmcf", o.ovmcf, "Network workflow configuration file (person lists fallback)")
+      ->check(CLI::ExistingFile);
   command->add_option("--lang", o.language, "Language: de or 7 German, en or 9 English, ID.SUB (default: from the locale)")
       ->check(CLI::Validator(
           [](const std::string& text) {

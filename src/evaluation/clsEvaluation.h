@@ -71,6 +71,9 @@ class clsEvaluation {
     return {criteriaFinishedType_, criteriaAuthor_, criteriaTypist_, criteriaPriority_};
   }
 
+  // The log records the last search found, before any criteria chose among them.
+  std::int32_t RecordsFound() const { return logFiles_.Count(); }
+
   // Why the last DoEvaluation returned false, naming the file and the cause in the user's
   // language; empty when it did not or the cause is unknown.
   const std::string& FailureReason() const { return failureReason_; }

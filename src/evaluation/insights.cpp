@@ -84,11 +84,20 @@ std::size_t ClassIndex(PriorityClass priorityClass) {
   return std::size(kPriorityClasses);
 }
 
-void Take(Gathering& gathering, const logs::clsLogFile& record, const Buckets& buckets, bool backlogApplies) {
+// True when the date, with its day and month swapped, falls on `day`.
+bool SwappedFallsOn(const OleDate& date, std::int64_t day) {
+  const auto parts = date.Parts();
+  if (parts.day == parts.month || parts.day > 12) return false;
+  const OleDate swapped = OleDate::FromParts(parts.year, parts.day, parts.month);
+  return swapped.HasValue() && DayNumber(swapped) == day;
+}
+
+void Take(Gathering& gathering, const logs::clsLogFile& record, const std::optional<OleDate>& directoryDay,
+          const Buckets& buckets, bool backlogApplies) {
   PersonInsights& figures = gathering.figures;
   ++figures.dictations;
   const OleDate begun = record.DictationBeginDateTime();
-  const std::optional<OleDate> day = begun.HasValue() ? std::optional(begun) : DayOfLogDirectory(record.LogFile());
+  const std::optional<OleDate> day = begun.HasValue() ? std::optional(begun) : directoryDay;
   const auto bucket = day ? buckets.IndexOf(DayNumber(*day)) : std::nullopt;
   if (bucket) {
     ++figures.load[*bucket];
@@ -191,8 +200,14 @@ Insights ComputeInsights(const logs::clsLogFiles& records, std::int32_t evaluati
     }
     Gathering& person = persons[where->second];
     person.figures.description = platform::TrimBlanks(name);
-    Take(person, *record, buckets, backlogApplies);
-    Take(all, *record, buckets, backlogApplies);
+    const std::optional<OleDate> directoryDay = DayOfLogDirectory(record->LogFile());
+    if (const OleDate begun = record->DictationBeginDateTime(); begun.HasValue() && directoryDay) {
+      ++insights.datedInDirectories;
+      const std::int64_t day = DayNumber(*directoryDay);
+      if (DayNumber(begun) != day && SwappedFallsOn(begun, day)) ++insights.swappedBeginDates;
+    }
+    Take(person, *record, directoryDay, buckets, backlogApplies);
+    Take(all, *record, directoryDay, buckets, backlogApplies);
   }
 
   std::sort(persons.begin(), persons.end(), [](const Gathering& a, const Gathering& b) {

@@ -64,6 +64,14 @@ struct Insights {
   std::vector<platform::OleDate> bucketStarts;  // the first day of each bucket, in order
   std::vector<PersonInsights> persons;          // in the report's order of person keys
   PersonInsights all;
+  // Dictations whose begin date lies on another day than their log's directory, where day and
+  // month swapped would give that very day, out of those with both dates: many of them say the
+  // logs write their dates in another order than the regional settings read.
+  std::int32_t swappedBeginDates = 0;
+  std::int32_t datedInDirectories = 0;
+
+  // True when the dates seem to be read in the wrong order.
+  bool DateOrderSuspect() const { return swappedBeginDates > 0 && swappedBeginDates * 2 >= datedInDirectories; }
 };
 
 // Days per period up to which the load is counted per day; longer periods count per week.

@@ -32,6 +32,8 @@ constexpr std::int32_t kTextTurnaroundNote = 19229;
 constexpr std::int32_t kTextElsewhereNote = 19230;
 constexpr std::int32_t kTextChartCaption = 19231;
 constexpr std::int32_t kTextDay = 19234;
+constexpr std::int32_t kTextDateOrder = 19243;
+constexpr std::int32_t kTextWeek = 19244;
 // The short headings of the priority classes and of other priorities (N H D U B, O).
 constexpr std::int32_t kTextClassLetters[] = {19104, 19105, 19106, 19107, 19108};
 constexpr std::int32_t kTextOtherLetter = 19109;
@@ -44,10 +46,12 @@ h1 { margin: 0 0 0.3rem; font-size: 1.3rem; font-weight: 600; }
 h2 { margin: 1.8rem 0 0.5rem; font-size: 1.1rem; font-weight: 600; }
 p.subtitle { margin: 0 0 1.2rem; color: #4b4864; }
 p.note { margin: 0.4rem 0; color: #4b4864; font-size: 0.85rem; max-width: 60rem; }
+p.warning { margin: 0 0 1rem; padding: 0.5rem 0.75rem; max-width: 60rem; background: #fff4d6; border-left: 4px solid #c98a00; }
 table { border-collapse: collapse; margin: 0.4rem 0; }
 th, td { padding: 0.35rem 0.7rem; border-bottom: 1px solid #dcd7ec; }
 thead th { background: #e3daf6; border-bottom: 2px solid #8c80b8; font-weight: 600; vertical-align: bottom; }
 .text { text-align: left; white-space: nowrap; }
+td.text { white-space: normal; overflow-wrap: anywhere; max-width: 22rem; }
 .number { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
 tbody.persons tr:nth-child(even) td { background: #f7f5fc; }
 tbody.sum td { background: #e3daf6; border-top: 2px solid #8c80b8; border-bottom: none; font-weight: 700; }
@@ -141,7 +145,8 @@ std::string LoadSection(const Insights& insights) {
   std::string html = "<h2>" + EscapeMarkup(env::GetText(title)) + "</h2>";
   html += "<figure>" + LoadChart(insights) + "</figure>";
   // One row per day or week: all dictations, then each person's.
-  html += "<div class=\"wide\"><table><thead><tr>" + HeadingCell(env::GetText(kTextDay), false) +
+  const std::int32_t bucket = insights.bucket == LoadBucket::Day ? kTextDay : kTextWeek;
+  html += "<div class=\"wide\"><table><thead><tr>" + HeadingCell(env::GetText(bucket), false) +
           HeadingCell(env::GetText(kTextAll), true);
   for (const auto& person : insights.persons) html += HeadingCell(PersonLabel(person), true);
   html += "</tr></thead><tbody class=\"persons\">";
@@ -169,6 +174,12 @@ std::string BuildInsightsPage(const Insights& insights, const InsightsHeading& h
   html += "<h1>" + EscapeMarkup(heading.title) + "</h1>\n";
   html += "<p class=\"subtitle\">" + EscapeMarkup(heading.subTitle) + " \xC2\xB7 " + EscapeMarkup(env::GetText(kTextDictations)) +
           ": " + std::to_string(insights.all.dictations) + "</p>\n";
+  if (insights.DateOrderSuspect()) {
+    html += "<p class=\"warning\">" +
+            EscapeMarkup(env::GetText(kTextDateOrder, {std::to_string(insights.swappedBeginDates),
+                                                        std::to_string(insights.datedInDirectories)})) +
+            "</p>\n";
+  }
   html += TurnaroundSection(insights) + "\n";
   html += BacklogSection(insights) + "\n";
   html += LoadSection(insights) + "\n";

@@ -88,6 +88,7 @@ RunResult RunEvaluation(RunView& view, const RunDirectories& directories) {
   run.setNetDictationPath(directories.dictationTree);
   const bool counted = run.DoEvaluation(type, period.start, period.end, logRoot, result.reportPath);
   result.counted = counted;
+  result.found = run.RecordsFound() > 0;
   // A report that was there before and is unchanged was not written by this run: an old
   // report survives a failed run and must not be shown as the new one.
   const auto after = platform::IdentityOf(result.reportPath);

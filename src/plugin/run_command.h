@@ -63,6 +63,7 @@ struct RunResult {
   RunOutcome outcome = RunOutcome::EvaluationFailed;
   std::string reportPath;  // the report's path once it is known
   bool counted = false;    // the report counts at least one log record of the period
+  bool found = false;      // the period has log files, whether or not the criteria chose any
 };
 
 // The control's way to ask before replacing: a question box with Yes and No.

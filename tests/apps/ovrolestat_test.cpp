@@ -179,11 +179,21 @@ TEST_F(Ovrolestat, WritesTheReportAndPrintsTheTable) {
 }
 
 TEST_F(Ovrolestat, NamesTheReportAndKeepsQuiet) {
-  const Result result = RunProgram(dir, Evaluate({"--by", "typist", "--name", "dir/week.final.xml", "--quiet", "--without-circulate"}));
+  const Result result = RunProgram(dir, Evaluate({"--by", "typist", "--name", "week.final.xml", "--quiet", "--without-circulate"}));
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out, Out("week.final.xml") + "\n" + Out("week.final.xsl") + "\n");
   EXPECT_EQ(result.err, "");
   EXPECT_NE(ovr::testing::ReadFile(Out("week.final.xml")).find("<finished>"), std::string::npos);
+}
+
+// A name with a directory in it would be cut to its last part; the directory goes with --out.
+TEST_F(Ovrolestat, RefusesANameThatHoldsADirectory) {
+  for (const char* name : {"dir/week", "../week", "/tmp/week"}) {
+    const Result result = RunProgram(dir, Evaluate({"--by", "typist", "--name", name, "--quiet"}));
+    EXPECT_EQ(result.exitCode, 2) << name;
+    EXPECT_NE(result.err.find("--out"), std::string::npos) << result.err;
+    EXPECT_FALSE(ovr::testing::PathExists(Out("week.xml"))) << name;
+  }
 }
 
 TEST_F(Ovrolestat, RefusesToReplaceAReportWithoutYesWhenNobodyCanBeAsked) {

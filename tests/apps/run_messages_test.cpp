@@ -1,11 +1,14 @@
-// What ovrolestat says about a run that is odd but not wrong, and about a period that cannot
-// be: a report without dictations, a tree without person lists, and a period that ends before
-// it starts.
+// What ovrolestat says about a run that is odd but not wrong, and about what cannot be: a
+// report without dictations (none in the period, or none the filters choose), a tree without
+// person lists, a period that ends before it starts, and output that does not arrive.
 #include "program_run.h"
 #include "tree_generator.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,6 +44,8 @@ TEST_F(RunMessages, AReportWithoutDictationsOrPersonListsIsWrittenAndSaysWhy) {
       {"dictations and lists", {"--from", "2026-11-01", "--to", "2026-11-03"}, true, {}},
       {"no dictations", {"--years", "2020"}, true,
        {"ovrolestat: No log file was found in the period; the report counts no dictations."}},
+      {"no dictation chosen", {"--from", "2026-11-01", "--to", "2026-11-03", "--author", "Nobody"}, true,
+       {"ovrolestat: None of the period's dictations matches the choice."}},
       {"no lists", {"--from", "2026-11-01", "--to", "2026-11-03"}, false,
        {"ovrolestat: The dictation tree has no folder " + dir / "tree/_OVData" +
         " with person lists; the report names only persons with dictations."}},
@@ -68,6 +73,21 @@ TEST_F(RunMessages, APeriodThatEndsBeforeItStartsIsAUsageError) {
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err, "ovrolestat: The start of the period lies after its end. Please correct the period.\n");
     EXPECT_FALSE(ovr::testing::PathExists(dir / "out")) << "nothing is written, not even the folder";
+  }
+}
+
+// A full disk behind standard output is a failure, told, not a success with the output lost.
+TEST_F(RunMessages, OutputThatCannotBeWrittenIsAFailure) {
+  for (const char* command : {"evaluate", "insights"}) {
+    SCOPED_TRACE(command);
+    const std::string line = std::string("\"") + OVROLESTAT_BINARY + "\" " + command + " --tree '" + (dir / "tree") +
+                             "' --out '" + (dir / "out") + "' --by author --from 2026-11-01 --to 2026-11-03" +
+                             " --lang en --yes --format json > /dev/full 2> '" + (dir / "err.txt") + "'";
+    const int status = std::system(line.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(ovr::testing::ReadFile(dir / "err.txt").find("stdout cannot be written"), std::string::npos)
+        << ovr::testing::ReadFile(dir / "err.txt");
   }
 }
 

@@ -173,6 +173,24 @@ TEST_F(InsightsOfATree, KeepsOnlyThePersonsOfTheChosenRecords) {
   EXPECT_EQ(meier.all.dictations, 6);
 }
 
+// The logs write day before month; read with month first, the begin dates fall on other
+// days than their logs' folders, and that is noticed.
+TEST_F(InsightsOfATree, NoticesWhenTheDatesAreReadInAnotherOrderThanWritten) {
+  const Insights right = Compute(monday, sunday, later, kMonday);
+  EXPECT_EQ(right.swappedBeginDates, 0);
+  // Every log with a begin date; B3 began on another day than its folder's, but not by a swap.
+  EXPECT_EQ(right.datedInDirectories, 7);
+  EXPECT_FALSE(right.DateOrderSuspect());
+
+  const ovr::testing::ScopedRegionalSettings american{platform::RegionalSettings::EnglishUnitedStates()};
+  const Insights wrong = Compute(monday, sunday, later, kSunday);
+  // "04-05-2026" now reads as 5 April, which swapped is 4 May, the folder's day; "30-04-2026"
+  // is no date at all any more, and "05-05-2026" reads the same either way.
+  EXPECT_EQ(wrong.datedInDirectories, 6);
+  EXPECT_EQ(wrong.swappedBeginDates, 5);
+  EXPECT_TRUE(wrong.DateOrderSuspect());
+}
+
 TEST(DayOfLogDirectory, ReadsTheDayDirectoryAboveTheName) {
   struct Case {
     const char* path;

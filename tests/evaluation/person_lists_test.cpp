@@ -37,7 +37,11 @@ TEST_F(PersonLists, ReadTheListFileLineByLine) {
       {"   ", {}},
       {"", {}},
       {"  Anna \r\n\r\nM\xFCller", {"Anna ", "", "M\xC3\xBCller"}},  // trimmed as a whole only
-      {"A\nB", {"A\nB"}},                                        // only CR LF separates
+      // A list edited on another system: LF alone ends a line too, and UTF-8 (with or without
+      // a byte-order mark) is read as UTF-8; other bytes stay in the code page.
+      {"A\nB\r\nC\n", {"A", "B", "C", ""}},
+      {"\xEF\xBB\xBFJ\xC3\xBCrgen\n\xC3\x96zil", {"J\xC3\xBCrgen", "\xC3\x96zil"}},
+      {"J\xC3\xBCrgen\r\nM\xFCller", {"J\xC3\x83\xC2\xBCrgen", "M\xC3\xBCller"}},
   };
   WriteOvmcf("@@Ignored@@");
   for (const auto& c : cases) {
