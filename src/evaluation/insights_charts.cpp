@@ -3,6 +3,7 @@
 
 #include "env/language.h"
 #include "evaluation/insights_text.h"
+#include "platform/date_time_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,8 +69,11 @@ std::string LoadChart(const Insights& insights) {
     svg += Line(kLeft, yOf(tick), width - 12, yOf(tick), "grid");
     svg += Text(kLeft - 6, yOf(tick) + 4, "end", std::to_string(static_cast<long long>(tick)));
   }
-  // At most about fourteen labels under the bars, so that none runs into the next.
+  // At most about fourteen labels under the bars, so that none runs into the next; with the
+  // year where the period reaches into another.
   const std::size_t labelEvery = std::max<std::size_t>(1, (count + 13) / 14);
+  const bool withYear =
+      count > 0 && insights.bucketStarts.front().Parts().year != insights.bucketStarts.back().Parts().year;
   for (std::size_t i = 0; i < count; ++i) {
     const double x = kLeft + slot * static_cast<double>(i);
     const double barHeight = kPlotHeight * load[i] / top;
@@ -80,7 +84,8 @@ std::string LoadChart(const Insights& insights) {
     if (i % labelEvery == 0) {
       const double cx = x + slot / 2;
       const double cy = kTop + kPlotHeight + 12;
-      svg += Text(cx, cy, "end", DayAndMonth(insights.bucketStarts[i]),
+      const auto& start = insights.bucketStarts[i];
+      svg += Text(cx, cy, "end", withYear ? platform::FormatShortDate(start) : DayAndMonth(start),
                   " transform=\"rotate(-45 " + Number(cx) + " " + Number(cy) + ")\"");
     }
   }
