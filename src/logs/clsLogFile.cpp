@@ -1,7 +1,34 @@
-// The log path of a record, kept as a shared directory and the record's own name.
+// The log path of a record, kept as a shared directory and the record's own name, and the
+// sound file's name, kept as a fact about the log's name where it can be.
 #include "logs/clsLogFile.h"
 
+#include "logs/path_text.h"
+
 namespace ovr::logs {
+namespace {
+
+constexpr std::string_view kSoundExtension = ".wav";
+
+}  // namespace
+
+std::string clsLogFile::DictationFileNameOfLog() const {
+  return GetFileName(texts_.Get(kLogFileName), false) + std::string(kSoundExtension);
+}
+
+std::string clsLogFile::DictationFileName() const {
+  return dictationFileNameOfLog_ ? DictationFileNameOfLog() : std::string(texts_.Get(kDictationFileName));
+}
+
+void clsLogFile::setDictationFileName(std::string_view value) {
+  texts_.Set(kDictationFileName, value);
+  dictationFileNameOfLog_ = false;
+}
+
+void clsLogFile::KeepDictationFileName() {
+  if (!dictationFileNameOfLog_) return;
+  texts_.Set(kDictationFileName, DictationFileNameOfLog());
+  dictationFileNameOfLog_ = false;
+}
 
 std::string clsLogFile::LogFile() const {
   const std::string_view directory = logDirectory_.View();
@@ -18,12 +45,17 @@ void clsLogFile::setLogFile(std::string_view value) {
 }
 
 void clsLogFile::setTexts(platform::SharedText logDirectory, const Texts& texts) {
-  texts_.SetAll({texts.dictationFile, texts.dictationFilePath, texts.dictationFileName, texts.logFileName,
-                 texts.dictationAuthor, texts.dictationTypist, texts.dictationPriority});
+  const bool ofLog = texts.dictationFileName.ends_with(kSoundExtension) &&
+                     texts.dictationFileName.substr(0, texts.dictationFileName.size() - kSoundExtension.size()) ==
+                         GetFileName(texts.logFileName, false);
+  texts_.SetAll({texts.dictationFile, texts.dictationFilePath, ofLog ? std::string_view() : texts.dictationFileName,
+                 texts.logFileName, texts.dictationAuthor, texts.dictationTypist, texts.dictationPriority});
+  dictationFileNameOfLog_ = ofLog;
   logDirectory_ = std::move(logDirectory);
 }
 
 void clsLogFile::setLogFile(platform::SharedText directory, std::string_view name) {
+  KeepDictationFileName();
   texts_.Set(kLogFileName, name);
   logDirectory_ = std::move(directory);
 }

@@ -23,8 +23,10 @@ class clsLogFile {
   std::string_view DictationFilePath() const { return texts_.Get(kDictationFilePath); }
   void setDictationFilePath(std::string_view value) { texts_.Set(kDictationFilePath, value); }
 
-  std::string_view DictationFileName() const { return texts_.Get(kDictationFileName); }
-  void setDictationFileName(std::string_view value) { texts_.Set(kDictationFileName, value); }
+  // Nearly always the log's name with ".wav" in place of its extension, and then kept as no
+  // more than that fact.
+  std::string DictationFileName() const;
+  void setDictationFileName(std::string_view value);
 
   bool DictationIsFinished() const { return dictationIsFinished_; }
   void setDictationIsFinished(bool value) { dictationIsFinished_ = value; }
@@ -111,6 +113,13 @@ class clsLogFile {
   bool dictationIsFinished_ = false;
   bool dictationFileExist_ = false;
   bool dictationIsWritten_ = false;
+  // The sound file's name is the log's name without its extension, and ".wav".
+  bool dictationFileNameOfLog_ = false;
+
+  // The sound file's name as the log's name gives it.
+  std::string DictationFileNameOfLog() const;
+  // Stores the sound file's name as text before the log's name changes under it.
+  void KeepDictationFileName();
 };
 
 }  // namespace ovr::logs

@@ -8,10 +8,11 @@ namespace {
 
 TEST(clsLogFile, StartsEmptyWithTwoDateTimesWithoutValue) {
   const clsLogFile record;
-  for (const std::string_view text : {record.DictationFile(), record.DictationFilePath(), record.DictationFileName(),
-                                      record.DictationAuthor(), record.DictationTypist(), record.DictationPriority()}) {
+  for (const std::string_view text : {record.DictationFile(), record.DictationFilePath(), record.DictationAuthor(),
+                                      record.DictationTypist(), record.DictationPriority()}) {
     EXPECT_EQ(text, "");
   }
+  EXPECT_EQ(record.DictationFileName(), "");
   EXPECT_EQ(record.LogFile(), "");
   EXPECT_EQ(record.DictationSeconds(), 0);
   EXPECT_EQ(record.DictationFileSizeBytes(), 0);
@@ -92,6 +93,46 @@ TEST(clsLogFile, RecordsOfOneDirectoryShareItAndStillGiveTheirOwnPath) {
   EXPECT_EQ(second.DictationTypist(), "T");
   EXPECT_EQ(second.DictationPriority(), "EILT");
   EXPECT_EQ(first.DictationAuthor(), "");
+}
+
+// The sound file's name is kept as a fact about the log's name when it is the log's name with
+// ".wav": it must read back the same, and stay what it was when the log's name changes.
+TEST(clsLogFile, KeepsTheSoundFileNameWhateverTheLogIsCalledLater) {
+  const platform::SharedText day("/tree/_Log/2025/03/23/");
+  struct Case {
+    const char* logName;
+    const char* soundName;
+  } cases[] = {
+      {"D1@@3$Meier.log", "D1@@3$Meier.wav"},  // the log's name
+      {"D1.x.log", "D1.x.wav"},                // cut before the last dot only
+      {"D1", "D1.wav"},                        // a log without extension
+      {"D1.log", "D1.WAV"},                    // not quite the log's name: kept as text
+      {"D1.log", "Other.wav"},
+      {"D1.log", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.soundName);
+    clsLogFile record;
+    record.setTexts(day, {.dictationFile = "",
+                          .dictationFilePath = "",
+                          .dictationFileName = c.soundName,
+                          .logFileName = c.logName,
+                          .dictationAuthor = "",
+                          .dictationTypist = "",
+                          .dictationPriority = ""});
+    EXPECT_EQ(record.DictationFileName(), c.soundName);
+    EXPECT_EQ(record.LogFile(), std::string("/tree/_Log/2025/03/23/") + c.logName);
+    record.setLogFile("/elsewhere/Renamed.erl");
+    EXPECT_EQ(record.DictationFileName(), c.soundName);
+    const clsLogFile copy = record;
+    EXPECT_EQ(copy.DictationFileName(), c.soundName);
+  }
+  clsLogFile record;
+  record.setTexts(day, {.dictationFile = "", .dictationFilePath = "", .dictationFileName = "D2.wav",
+                        .logFileName = "D2.log", .dictationAuthor = "", .dictationTypist = "", .dictationPriority = ""});
+  record.setDictationFileName("Given.wav");
+  record.setLogFile(day, "D3.log");
+  EXPECT_EQ(record.DictationFileName(), "Given.wav");
 }
 
 }  // namespace
