@@ -4,6 +4,7 @@
 #include "env/language.h"
 #include "evaluation/insights_text.h"
 #include "evaluation/priority_class.h"
+#include "evaluation/report_columns.h"
 #include "json_text.h"
 #include "logs/dictation_enums.h"
 
@@ -78,7 +79,10 @@ std::string FormatInsightsDelimited(const Insights& insights, const DelimitedSty
   std::vector<std::string> headings = {env::GetText(10102), env::GetText(19226), env::GetText(19212),
                                        env::GetText(19213), env::GetText(19214), env::GetText(19215),
                                        env::GetText(19216), env::GetText(19217), env::GetText(19219)};
-  for (const std::int32_t id : {10105, 10106, 10107, 10108, 10111, 19100}) headings.push_back(env::GetText(id));
+  for (const auto priorityClass : evaluation::kPriorityClasses) {
+    headings.push_back(evaluation::ColumnHeading(evaluation::PriorityColumnOf(priorityClass)));
+  }
+  headings.push_back(env::GetText(19100));
   headings.push_back(env::GetText(19220));
   headings.push_back(env::GetText(19223));
   for (std::size_t i = 0; i < insights.bucketStarts.size(); ++i) headings.push_back(evaluation::BucketLabel(insights, i));

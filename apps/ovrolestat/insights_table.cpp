@@ -16,7 +16,6 @@ namespace {
 using evaluation::Insights;
 using evaluation::PersonInsights;
 
-const char* const kDash = "\xE2\x80\x93";
 const char* const kBlock = "\xE2\x96\x88";
 constexpr std::size_t kWidestBar = 30;
 
@@ -40,19 +39,7 @@ TextTable PersonTable(const Insights& insights, std::vector<std::string> numberH
 }
 
 std::string Turnaround(const Insights& insights, std::optional<std::size_t> width) {
-  TextTable table = PersonTable(
-      insights,
-      {env::GetText(19212), env::GetText(19213), env::GetText(19214), env::GetText(19215), env::GetText(19216),
-       env::GetText(19217)},
-      [](const PersonInsights& person) {
-        const auto& t = person.turnaround;
-        const bool any = t.measured > 0;
-        return std::vector<std::string>{std::to_string(t.measured),
-                                        any ? evaluation::FormatHoursMinutes(t.medianSeconds) : kDash,
-                                        any ? evaluation::FormatHoursMinutes(t.percentile90Seconds) : kDash,
-                                        any ? evaluation::FormatHoursMinutes(t.maximumSeconds) : kDash,
-                                        std::to_string(t.missingDate), std::to_string(t.inconsistent)};
-      });
+  TextTable table = PersonTable(insights, evaluation::TurnaroundHeadings(), evaluation::TurnaroundCells);
   table.shortHeadings = {env::GetText(10102)};
   for (std::int32_t id = 19235; id <= 19240; ++id) table.shortHeadings.push_back(env::GetText(id));
   table.legend = env::GetText(19241);
@@ -61,19 +48,8 @@ std::string Turnaround(const Insights& insights, std::optional<std::size_t> widt
 
 std::string Backlog(const Insights& insights, std::optional<std::size_t> width) {
   if (!insights.backlogApplies) return env::GetText(19224) + "\n";
-  std::vector<std::string> headings = {env::GetText(19219)};
-  for (const std::int32_t id : {19104, 19105, 19106, 19107, 19108, 19109}) headings.push_back(env::GetText(id));
-  headings.push_back(env::GetText(19220));
-  const TextTable table = PersonTable(insights, headings, [](const PersonInsights& person) {
-    const auto& b = person.backlog;
-    std::vector<std::string> cells = {std::to_string(b.Open())};
-    for (const std::int32_t count : b.openByClass) cells.push_back(std::to_string(count));
-    cells.push_back(std::to_string(b.openOther));
-    cells.push_back(b.oldestAgeSeconds ? evaluation::FormatAge(*b.oldestAgeSeconds) : kDash);
-    return cells;
-  });
-  const std::string moment = platform::FormatShortDate(insights.backlogMoment) + " " +
-                             platform::FormatShortTime(insights.backlogMoment);
+  const TextTable table = PersonTable(insights, evaluation::BacklogHeadings(), evaluation::BacklogCells);
+  const std::string moment = platform::FormatShortDateTime(insights.backlogMoment);
   return env::GetText(19218, {moment}) + "\n\n" + RenderTextTable(table, width) + env::GetText(19112) + "\n";
 }
 

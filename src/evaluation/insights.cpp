@@ -183,6 +183,18 @@ Insights ComputeInsights(const logs::clsLogFiles& records, std::int32_t evaluati
   insights.bucketStarts = buckets.starts;
 
   const RecordFilter filter(criteria);
+  // The records of a day share their directory's text: its day is read once for all of them.
+  const char* lastDirectory = nullptr;
+  std::optional<OleDate> lastDirectoryDay;
+  auto dayOfDirectory = [&](const logs::clsLogFile& record) {
+    const std::string_view directory = record.LogDirectory();
+    if (directory.empty()) return DayOfLogDirectory(record.LogFile());
+    if (directory.data() != lastDirectory) {
+      lastDirectory = directory.data();
+      lastDirectoryDay = DayOfLogDirectory(directory);
+    }
+    return lastDirectoryDay;
+  };
   Gathering all;
   all.figures.load.assign(buckets.starts.size(), 0);
   std::vector<Gathering> persons;
@@ -200,7 +212,7 @@ Insights ComputeInsights(const logs::clsLogFiles& records, std::int32_t evaluati
     }
     Gathering& person = persons[where->second];
     person.figures.description = platform::TrimBlanks(name);
-    const std::optional<OleDate> directoryDay = DayOfLogDirectory(record->LogFile());
+    const std::optional<OleDate> directoryDay = dayOfDirectory(*record);
     if (const OleDate begun = record->DictationBeginDateTime(); begun.HasValue() && directoryDay) {
       ++insights.datedInDirectories;
       const std::int64_t day = DayNumber(*directoryDay);

@@ -83,7 +83,8 @@ Insights ComputeInsights(const logs::clsLogFiles& records, std::int32_t evaluati
                          const platform::OleDate& to, const RecordCriteria& criteria, const platform::OleDate& now,
                          int firstDayOfWeek, bool backlogApplies);
 
-// The day of the directory a log lies in (ROOT/YYYY/MM/DD/NAME); none for any other path.
+// The day of the directory a log lies in (ROOT/YYYY/MM/DD/NAME, or the directory alone with
+// its separator, ROOT/YYYY/MM/DD/); none for any other path.
 std::optional<platform::OleDate> DayOfLogDirectory(std::string_view logPath);
 
 // Whole seconds from `a` to `b`, negative when `b` lies before `a`. Both need a value.

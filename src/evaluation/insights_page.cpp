@@ -15,15 +15,7 @@ namespace {
 constexpr std::int32_t kTextName = 10102;
 constexpr std::int32_t kTextLegend = 19112;
 constexpr std::int32_t kTextTurnaround = 19211;
-constexpr std::int32_t kTextMeasured = 19212;
-constexpr std::int32_t kTextMedian = 19213;
-constexpr std::int32_t kTextPercentile = 19214;
-constexpr std::int32_t kTextLongest = 19215;
-constexpr std::int32_t kTextNoDate = 19216;
-constexpr std::int32_t kTextInconsistent = 19217;
 constexpr std::int32_t kTextBacklogAsOf = 19218;
-constexpr std::int32_t kTextOpen = 19219;
-constexpr std::int32_t kTextOldest = 19220;
 constexpr std::int32_t kTextElsewhere = 19223;
 constexpr std::int32_t kTextNoBacklog = 19224;
 constexpr std::int32_t kTextAll = 19225;
@@ -34,9 +26,6 @@ constexpr std::int32_t kTextChartCaption = 19231;
 constexpr std::int32_t kTextDay = 19234;
 constexpr std::int32_t kTextDateOrder = 19243;
 constexpr std::int32_t kTextWeek = 19244;
-// The short headings of the priority classes and of other priorities (N H D U B, O).
-constexpr std::int32_t kTextClassLetters[] = {19104, 19105, 19106, 19107, 19108};
-constexpr std::int32_t kTextOtherLetter = 19109;
 
 constexpr const char* kStyle = R"(
 :root { color-scheme: light; }
@@ -102,18 +91,7 @@ std::string PersonTable(const Insights& insights, const std::vector<std::string>
 
 std::string TurnaroundSection(const Insights& insights) {
   std::string html = "<h2>" + EscapeMarkup(env::GetText(kTextTurnaround)) + "</h2>";
-  const std::vector<std::string> headings = {env::GetText(kTextMeasured), env::GetText(kTextMedian),
-                                             env::GetText(kTextPercentile), env::GetText(kTextLongest),
-                                             env::GetText(kTextNoDate), env::GetText(kTextInconsistent)};
-  html += PersonTable(insights, headings, [](const PersonInsights& person) {
-    const TurnaroundFigures& t = person.turnaround;
-    const bool any = t.measured > 0;
-    return std::vector<std::string>{std::to_string(t.measured),
-                                    any ? FormatHoursMinutes(t.medianSeconds) : "\xE2\x80\x93",
-                                    any ? FormatHoursMinutes(t.percentile90Seconds) : "\xE2\x80\x93",
-                                    any ? FormatHoursMinutes(t.maximumSeconds) : "\xE2\x80\x93",
-                                    std::to_string(t.missingDate), std::to_string(t.inconsistent)};
-  });
+  html += PersonTable(insights, TurnaroundHeadings(), TurnaroundCells);
   html += "<p class=\"note\">" + EscapeMarkup(env::GetText(kTextTurnaroundNote)) + "</p>";
   html += "<figure>" + TurnaroundChart(insights) + "<figcaption>" + EscapeMarkup(env::GetText(kTextChartCaption)) +
           "</figcaption></figure>";
@@ -122,21 +100,9 @@ std::string TurnaroundSection(const Insights& insights) {
 
 std::string BacklogSection(const Insights& insights) {
   if (!insights.backlogApplies) return "<p class=\"note\">" + EscapeMarkup(env::GetText(kTextNoBacklog)) + "</p>";
-  const std::string moment = platform::FormatShortDate(insights.backlogMoment) + " " +
-                             platform::FormatShortTime(insights.backlogMoment);
+  const std::string moment = platform::FormatShortDateTime(insights.backlogMoment);
   std::string html = "<h2>" + EscapeMarkup(env::GetText(kTextBacklogAsOf, {moment})) + "</h2>";
-  std::vector<std::string> headings = {env::GetText(kTextOpen)};
-  for (const std::int32_t id : kTextClassLetters) headings.push_back(env::GetText(id));
-  headings.push_back(env::GetText(kTextOtherLetter));
-  headings.push_back(env::GetText(kTextOldest));
-  html += PersonTable(insights, headings, [](const PersonInsights& person) {
-    const BacklogFigures& b = person.backlog;
-    std::vector<std::string> cells = {std::to_string(b.Open())};
-    for (const std::int32_t count : b.openByClass) cells.push_back(std::to_string(count));
-    cells.push_back(std::to_string(b.openOther));
-    cells.push_back(b.oldestAgeSeconds ? FormatAge(*b.oldestAgeSeconds) : "\xE2\x80\x93");
-    return cells;
-  });
+  html += PersonTable(insights, BacklogHeadings(), BacklogCells);
   return html + "<p class=\"note\">" + EscapeMarkup(env::GetText(kTextLegend)) + "</p>";
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::int32_t kTextDaysAndTime = 19227;
 constexpr std::int32_t kTextWeekOf = 19228;
+const char* const kDash = "\xE2\x80\x93";
 
 }  // namespace
 
@@ -50,7 +51,41 @@ std::string DayAndMonth(const platform::OleDate& date) {
 }
 
 std::string PersonLabel(const PersonInsights& person) {
-  return person.description.empty() ? std::string("\xE2\x80\x93") : person.description;
+  return person.description.empty() ? std::string(kDash) : person.description;
+}
+
+std::vector<std::string> TurnaroundHeadings() {
+  std::vector<std::string> headings;
+  for (std::int32_t id = 19212; id <= 19217; ++id) headings.push_back(env::GetText(id));
+  return headings;
+}
+
+std::vector<std::string> TurnaroundCells(const PersonInsights& person) {
+  const TurnaroundFigures& t = person.turnaround;
+  const bool any = t.measured > 0;
+  return {std::to_string(t.measured),
+          any ? FormatHoursMinutes(t.medianSeconds) : kDash,
+          any ? FormatHoursMinutes(t.percentile90Seconds) : kDash,
+          any ? FormatHoursMinutes(t.maximumSeconds) : kDash,
+          std::to_string(t.missingDate),
+          std::to_string(t.inconsistent)};
+}
+
+std::vector<std::string> BacklogHeadings() {
+  // Open; N H D U B and O, the short headings of the report's table on the terminal; oldest.
+  std::vector<std::string> headings = {env::GetText(19219)};
+  for (std::int32_t id = 19104; id <= 19109; ++id) headings.push_back(env::GetText(id));
+  headings.push_back(env::GetText(19220));
+  return headings;
+}
+
+std::vector<std::string> BacklogCells(const PersonInsights& person) {
+  const BacklogFigures& b = person.backlog;
+  std::vector<std::string> cells = {std::to_string(b.Open())};
+  for (const std::int32_t count : b.openByClass) cells.push_back(std::to_string(count));
+  cells.push_back(std::to_string(b.openOther));
+  cells.push_back(b.oldestAgeSeconds ? FormatAge(*b.oldestAgeSeconds) : kDash);
+  return cells;
 }
 
 std::string IsoDate(const platform::OleDate& date) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ovr::evaluation {
 
@@ -25,6 +26,15 @@ std::string DayAndMonth(const platform::OleDate& date);
 
 // A person's name as shown: the description, or "–" for a blank name.
 std::string PersonLabel(const PersonInsights& person);
+
+// The columns after the name in the tables people read, each table's headings and a person's
+// cells, "–" where there is no figure: the turnaround (measured, median, 90th percentile,
+// longest, no date, inconsistent) and the backlog (open, the five priority classes by their
+// letters, other, the oldest's age).
+std::vector<std::string> TurnaroundHeadings();
+std::vector<std::string> TurnaroundCells(const PersonInsights& person);
+std::vector<std::string> BacklogHeadings();
+std::vector<std::string> BacklogCells(const PersonInsights& person);
 
 // The date in ISO form, "2026-05-04", for programs.
 std::string IsoDate(const platform::OleDate& date);

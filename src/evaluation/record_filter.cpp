@@ -3,6 +3,7 @@
 
 #include "env/language.h"
 #include "evaluation/person_key.h"
+#include "evaluation/report_columns.h"
 #include "evaluation/xml_text.h"
 #include "logs/dictation_enums.h"
 
@@ -13,19 +14,6 @@ constexpr std::int32_t kTextAuthor = 19200;
 constexpr std::int32_t kTextTypist = 19201;
 constexpr std::int32_t kTextFinishedOnly = 19202;
 constexpr std::int32_t kTextUnfinishedOnly = 19203;
-
-// The report's column heading of each priority class.
-std::int32_t HeadingText(PriorityClass priorityClass) {
-  switch (priorityClass) {
-    case PriorityClass::Normal: return 10105;
-    case PriorityClass::High: return 10106;
-    case PriorityClass::DeadLine: return 10107;
-    case PriorityClass::UrgentMessage: return 10108;
-    case PriorityClass::Blocked: return 10111;
-    case PriorityClass::None: break;
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -58,7 +46,7 @@ std::string DescribeCriteria(const RecordCriteria& criteria, NameForm form) {
   if (!criteria.typist.empty()) add(env::GetText(kTextTypist) + ": " + name(criteria.typist));
   if (!criteria.priority.empty()) {
     const PriorityClass priorityClass = ClassifyPriority(criteria.priority);
-    add(priorityClass == PriorityClass::None ? name(criteria.priority) : env::GetText(HeadingText(priorityClass)));
+    add(priorityClass == PriorityClass::None ? name(criteria.priority) : ColumnHeading(PriorityColumnOf(priorityClass)));
   }
   if (criteria.finishedType == logs::dftFinished) add(env::GetText(kTextFinishedOnly));
   if (criteria.finishedType == logs::dftUnFinished) add(env::GetText(kTextUnfinishedOnly));

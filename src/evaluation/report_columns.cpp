@@ -15,6 +15,7 @@ constexpr std::array<ReportColumn, 2> kLeadingColumns = {{
     {10102, "", "description", true},
 }};
 
+// The five priority columns first, in the order of kPriorityClasses.
 constexpr std::array<ReportColumn, 7> kTrailingColumns = {{
     {10105, "", "pnormal"},
     {10106, "", "phigh"},
@@ -40,6 +41,13 @@ std::vector<ReportColumn> ReportColumnsOf(std::int32_t evaluationType) {
   if (const auto third = ThirdColumnOf(evaluationType)) columns.push_back(*third);
   columns.insert(columns.end(), kTrailingColumns.begin(), kTrailingColumns.end());
   return columns;
+}
+
+ReportColumn PriorityColumnOf(PriorityClass priorityClass) {
+  for (std::size_t i = 0; i < std::size(kPriorityClasses); ++i) {
+    if (kPriorityClasses[i] == priorityClass) return kTrailingColumns[i];
+  }
+  return kTrailingColumns[0];
 }
 
 std::string ColumnHeading(const ReportColumn& column) {

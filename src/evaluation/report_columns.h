@@ -3,6 +3,8 @@
 // the report-row reader's users and every table a host prints take their columns from here.
 #pragma once
 
+#include "evaluation/priority_class.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +28,9 @@ std::optional<ReportColumn> ThirdColumnOf(std::int32_t evaluationType);
 // Every column of a report of that type, in order: number, name, the third column, the five
 // priorities, length and size.
 std::vector<ReportColumn> ReportColumnsOf(std::int32_t evaluationType);
+
+// The column that counts the priority class (not PriorityClass::None).
+ReportColumn PriorityColumnOf(PriorityClass priorityClass);
 
 // The heading in the current language: the text of its id, then its suffix.
 std::string ColumnHeading(const ReportColumn& column);

@@ -34,6 +34,8 @@ class clsLogFile {
   // The path of the log: its directory, shared with the other records of that directory,
   // and its name.
   std::string LogFile() const;
+  // The directory part of LogFile(), with its separator; empty when the path was kept whole.
+  std::string_view LogDirectory() const { return logDirectory_.View(); }
   void setLogFile(std::string_view value);
   void setLogFile(platform::SharedText directory, std::string_view name);
 

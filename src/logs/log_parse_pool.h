@@ -40,11 +40,6 @@ class LogParsePool {
   // clsLogFiles::Parse of every file, in the order of the files.
   std::vector<ParsedLog> Finish();
 
-  std::vector<ParsedLog> ParseAll(std::vector<std::string> files, platform::SharedText directory = {}) {
-    Start(std::move(files), std::move(directory));
-    return Finish();
-  }
-
  private:
   // Parses files of the current batch until none is left. Each thread reaches the files
   // through handles of their directories (platform::ThreadDirectoryCache).

@@ -101,6 +101,10 @@ std::string FormatLongTime(const OleDate& value, const RegionalSettings& setting
   return FormatDateTime(value, settings.longTimeFormat, settings);
 }
 
+std::string FormatShortDateTime(const OleDate& value, const RegionalSettings& settings) {
+  return FormatShortDate(value, settings) + " " + FormatShortTime(value, settings);
+}
+
 namespace {
 
 // A run of decimal digits at `at`, at most `maxDigits` long; no value when there is none.

@@ -18,6 +18,8 @@ std::string FormatShortDate(const OleDate& value, const RegionalSettings& settin
 std::string FormatLongDate(const OleDate& value, const RegionalSettings& settings = CurrentRegionalSettings());
 std::string FormatShortTime(const OleDate& value, const RegionalSettings& settings = CurrentRegionalSettings());
 std::string FormatLongTime(const OleDate& value, const RegionalSettings& settings = CurrentRegionalSettings());
+// The short date, a blank and the short time.
+std::string FormatShortDateTime(const OleDate& value, const RegionalSettings& settings = CurrentRegionalSettings());
 
 // Reads a date, a date and a time, or a time alone. The date has three numeric parts
 // separated by ".", "/" or "-" in the regional order (a four-digit first part means

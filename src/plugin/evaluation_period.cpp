@@ -105,7 +105,7 @@ std::string KindText(std::int32_t evaluationType) {
 }
 
 std::string BuildTitle(std::int32_t evaluationType, const OleDate& now) {
-  return env::GetText(1070, {KindText(evaluationType), platform::FormatShortDate(now) + " " + platform::FormatShortTime(now)});
+  return env::GetText(1070, {KindText(evaluationType), platform::FormatShortDateTime(now)});
 }
 
 std::string BuildSubTitle(const EvaluationPeriod& period) {

@@ -27,8 +27,7 @@ using platform::message_box::kIconExclamation;
 constexpr std::int32_t kTextInsightsTitle = 19210;
 
 std::string InsightsTitle(std::int32_t evaluationType, const platform::OleDate& now) {
-  return env::GetText(kTextInsightsTitle,
-                      {KindText(evaluationType), platform::FormatShortDate(now) + " " + platform::FormatShortTime(now)});
+  return env::GetText(kTextInsightsTitle, {KindText(evaluationType), platform::FormatShortDateTime(now)});
 }
 
 // The figures of the period's records, the records let go as soon as they are counted.

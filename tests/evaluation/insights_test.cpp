@@ -198,6 +198,7 @@ TEST(DayOfLogDirectory, ReadsTheDayDirectoryAboveTheName) {
   } cases[] = {
       {"/tree/_Log/2026/05/09/D1.log", OleDate::FromParts(2026, 5, 9)},
       {"2026/05/09/D1.log", OleDate::FromParts(2026, 5, 9)},
+      {"/tree/_Log/2026/05/09/", OleDate::FromParts(2026, 5, 9)},
       {"/tree/_Log/2026/02/30/D1.log", std::nullopt},
       {"/tree/_Log/2026/5/09/D1.log", std::nullopt},
       {"/tree/_Log/20x6/05/09/D1.log", std::nullopt},

@@ -144,7 +144,8 @@ TEST_F(ParseThreads, APoolLeftInTheMiddleOfABatchStopsCleanly) {
       pool.Start(files, platform::SharedText(dir.path() + "/_Log/2026/05/09/"));
     }
     LogParsePool pool(threads, platform::SystemCodePage(), platform::CurrentRegionalSettings());
-    const auto results = pool.ParseAll(files);
+    pool.Start(files, {});
+    const auto results = pool.Finish();
     ASSERT_EQ(results.size(), files.size());
     EXPECT_EQ(results.back().record->LogFile(), files.back());
   }
