@@ -3,6 +3,7 @@
 // insights of a period: turnaround, open backlog and load over time.
 #include "env/application_only_plugin.h"
 #include "env/failure_causes.h"
+#include "env/version.h"
 #include "evaluate_command.h"
 #include "insights_command.h"
 #include "options.h"
@@ -28,7 +29,8 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
     if (version) {
-      std::printf("ovrolestat %s\n", ovr::env::PlugInVersionText().c_str());
+      std::printf("ovrolestat %s (plug-in file version %s)\n", ovr::env::kReleaseVersion,
+                  ovr::env::PlugInVersionText().c_str());
       return ovr::cli::kExitWritten;
     }
     if (evaluate->parsed()) return ovr::cli::RunEvaluate(evaluateOptions);

@@ -20,6 +20,7 @@
 #include <ctime>
 #include <filesystem>
 #include <sstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -472,7 +473,9 @@ TEST_F(Ovrolestat, OpensItsTraceWithoutWaiting) {
 TEST_F(Ovrolestat, PrintsItsVersionAndHelp) {
   Result result = RunProgram(dir, {"--version"});
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.out.rfind("ovrolestat ", 0), 0u);
+  // The package's version first, as the man page and the package name it.
+  EXPECT_TRUE(std::regex_match(result.out, std::regex(R"(ovrolestat \d+\.\d+\.\d+ \(plug-in file version \d+\.\d\d\.\d{4}\)\n)")))
+      << result.out;
   result = RunProgram(dir, {"evaluate", "--help"});
   EXPECT_EQ(result.exitCode, 0);
   for (const char* option : {"--tree", "--by", "--from", "--months", "--years", "--last-week", "--with-circulate",

@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 for file in bin/ovrolestat bin/ovhost lib/ovhost/plugins/libOVRoleStat.so share/ovrolestat/OVRoleStat.orl \
-            share/ovrolestat/OVStd.orl share/man/man1/ovrolestat.1; do
+            share/ovrolestat/OVStd.orl share/man/man1/ovrolestat.1.gz share/doc/ovrolestat/copyright; do
   [ -f "$work/prefix/$file" ] || { echo "not installed: $file" >&2; exit 1; }
 done
 
@@ -26,5 +26,5 @@ env -u OVROLESTAT_LANG_DIR "$work/moved/bin/ovrolestat" evaluate --tree "$source
 report="$work/out/EvalSB_20261101_20261130.xml"
 [ -f "$report" ] || { echo "no report at $report" >&2; cat "$work/stdout" "$work/stderr" >&2; exit 1; }
 grep -q "Diktatauswertung" "$report" || { echo "the report's title is not the German text" >&2; exit 1; }
-grep -q "EXAMPLES" "$work/moved/share/man/man1/ovrolestat.1" || { echo "the man page has no examples" >&2; exit 1; }
+zgrep -q "EXAMPLES" "$work/moved/share/man/man1/ovrolestat.1.gz" || { echo "the man page has no examples" >&2; exit 1; }
 echo "installed and run from a moved prefix"
