@@ -1,6 +1,7 @@
 // The log search on several threads: the same records, messages, progress texts and yields in
-// the same order as on one, and every thread reads the code page and regional settings the
-// run started with, whatever the host changes meanwhile.
+// the same order as on one, every thread reads the code page and regional settings the run
+// started with, whatever the host changes meanwhile, and a batch ends at a file the share no
+// longer gives.
 #include "logs/clsLogFiles.h"
 #include "logs/log_fixtures.h"
 #include "logs/log_parse_pool.h"
