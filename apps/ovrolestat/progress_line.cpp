@@ -27,7 +27,8 @@ bool AllDigits(std::string_view text, std::size_t length) {
   return text.size() == length && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// "2026-11-03" for a day directory ".../2026/11/03/" (either separator); empty for any other path.
+// "2026-11-03" for a day directory ".../2026/11/03/" (either separator), "2026-11" and "2026"
+// for the month and year directories the search passes over whole; empty for any other path.
 std::string DayOf(std::string_view path) {
   std::vector<std::string_view> parts;
   for (std::size_t start = 0; start <= path.size();) {
@@ -36,12 +37,22 @@ std::string DayOf(std::string_view path) {
     if (end > start) parts.push_back(path.substr(start, end - start));
     start = end + 1;
   }
-  if (parts.size() < 3) return {};
-  const auto year = parts[parts.size() - 3];
-  const auto month = parts[parts.size() - 2];
-  const auto day = parts[parts.size() - 1];
-  if (!AllDigits(year, 4) || !AllDigits(month, 2) || !AllDigits(day, 2)) return {};
-  return std::string(year) + "-" + std::string(month) + "-" + std::string(day);
+  // The date's parts, the year first, as the last of the path's parts.
+  const int widths[] = {4, 2, 2};
+  for (std::size_t count = 3; count >= 1; --count) {
+    if (parts.size() < count) continue;
+    std::string date;
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto part = parts[parts.size() - count + i];
+      if (!AllDigits(part, static_cast<std::size_t>(widths[i]))) {
+        date.clear();
+        break;
+      }
+      date += (i == 0 ? "" : "-") + std::string(part);
+    }
+    if (!date.empty()) return date;
+  }
+  return {};
 }
 
 }  // namespace

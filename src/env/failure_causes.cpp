@@ -18,6 +18,9 @@ constexpr std::int32_t kTextIsADirectory = 19014;
 constexpr std::int32_t kTextReadOnly = 19015;
 constexpr std::int32_t kTextNotRegistryExport = 19016;
 constexpr std::int32_t kTextActionOutOfMemory = 19017;
+constexpr std::int32_t kTextNotConnected = 19253;
+constexpr std::int32_t kTextInputOutput = 19254;
+constexpr std::int32_t kTextStaleHandle = 19255;
 
 }  // namespace
 
@@ -31,6 +34,10 @@ std::string DescribeCause(const std::error_code& error) {
   if (error == std::errc::is_a_directory) return GetText(kTextIsADirectory);
   if (error == std::errc::read_only_file_system) return GetText(kTextReadOnly);
   if (error == std::errc::not_enough_memory) return GetText(kTextNotEnoughMemory);
+  // What a share that drops answers.
+  if (error == std::errc::not_connected) return GetText(kTextNotConnected);
+  if (error == std::errc::io_error) return GetText(kTextInputOutput);
+  if (error == std::error_condition(ESTALE, std::generic_category())) return GetText(kTextStaleHandle);
   return error.message();
 }
 

@@ -140,6 +140,10 @@ bool FileExists(std::string_view path) {
 
 bool RegularFileExists(std::string_view path) {
   std::error_code error;
+  return RegularFileExists(path, error);
+}
+
+bool RegularFileExists(std::string_view path, std::error_code& error) {
   const auto attributes = platform::GetFileAttributes(path, error);
   return attributes && (*attributes & (platform::kAttributeDirectory | platform::kAttributeDevice)) == 0;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace ovr::env {
 
@@ -22,6 +23,8 @@ bool FileExists(std::string_view path);
 // True when the path, taken literally, names an existing regular file: "*" and "?" are
 // characters of the name here, as they may be in a file name on this platform.
 bool RegularFileExists(std::string_view path);
+// The same; `error` says why the path could not be looked at.
+bool RegularFileExists(std::string_view path, std::error_code& error);
 
 bool EnsureDirectory(std::string_view path);
 // Creates every missing level of the path, logging each creation when the log directory

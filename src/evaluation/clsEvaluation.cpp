@@ -73,7 +73,11 @@ bool clsEvaluation::DoEvaluation(std::int32_t eEvaluationType, const OleDate& vF
   std::int32_t processed = 0;
   try {
     clsPersons persons;
-    CollectPersons(eEvaluationType, vFromDate, vToDate, sLogRootPath, persons, processed);
+    if (!CollectPersons(eEvaluationType, vFromDate, vToDate, sLogRootPath, persons, processed)) {
+      // The part of a tree that went away is not the period's report: the last one stays.
+      failureReason_ = logs::DescribeSearchFailure(*logFiles_.Failure());
+      return false;
+    }
     env::ProgressText("Create Data Rows...");
     // The report goes to its file row by row: a run over many persons never holds it whole.
     const platform::CodePage& codePage = platform::SystemCodePage();
@@ -101,9 +105,11 @@ bool clsEvaluation::DoEvaluation(std::int32_t eEvaluationType, const OleDate& vF
   throw ReportWriteError(env::GetText(kTextEvaluationFailed, {CannotBeWritten(xmlFile, error)}));
 }
 
-void clsEvaluation::CollectPersons(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
+bool clsEvaluation::CollectPersons(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
                                    std::string_view sLogRootPath, clsPersons& persons, std::int32_t& processed) {
-  if (GetLogFiles(eEvaluationType, vFromDate, vToDate, sLogRootPath)) {
+  const bool found = GetLogFiles(eEvaluationType, vFromDate, vToDate, sLogRootPath);
+  if (logFiles_.Failure()) return false;
+  if (found) {
     env::ProgressText("Create Output Data...");
     const RecordFilter filter(Criteria());
     const std::int32_t count = logFiles_.Count();
@@ -124,6 +130,7 @@ void clsEvaluation::CollectPersons(std::int32_t eEvaluationType, const OleDate& 
   AddRestPersons(eEvaluationType, persons);
   env::ProgressText("Sorting...");
   persons.Sort();
+  return true;
 }
 
 void clsEvaluation::AddRestPersons(std::int32_t eEvaluationType, clsPersons& persons) const {

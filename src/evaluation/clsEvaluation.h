@@ -44,7 +44,8 @@ class clsEvaluation {
   // Runs the whole evaluation and writes the stylesheet and the report beside it. True when
   // at least one log record was counted; the report is written without records too. False
   // without writing when the output directory does not exist or the stylesheet cannot be
-  // written. Throws ReportWriteError when the report cannot be written (a directory in its
+  // written, or when the log directory went away or was lost during the search (FailureReason
+  // says which). Throws ReportWriteError when the report cannot be written (a directory in its
   // place is found before the search) or memory runs out on the way. The stylesheet and the report replace the old ones
   // together once both are complete: a failed run changes neither.
   bool DoEvaluation(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
@@ -83,8 +84,9 @@ class clsEvaluation {
 
  private:
   // Files the records of the period under their persons, adds the listed persons and sorts
-  // them; `processed` counts the records on the way.
-  void CollectPersons(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
+  // them; `processed` counts the records on the way. False, with nothing filed, when the
+  // search could not search the tree (logFiles_.Failure() says why).
+  bool CollectPersons(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
                       std::string_view sLogRootPath, clsPersons& persons, std::int32_t& processed);
   // Registers every listed person that has no dictation in the period, unless the criteria
   // name one person.

@@ -3,8 +3,10 @@
 
 #include "env/diagnostics.h"
 #include "env/file_helpers.h"
+#include "env/language.h"
 #include "env/startup_values.h"
 #include "logs/log_parse_pool.h"
+#include "logs/search_steps.h"
 #include "platform/code_page.h"
 #include "platform/file_system.h"
 #include "platform/message_loop.h"
@@ -13,11 +15,14 @@
 #include "env/progress.h"
 #include "env/warnings.h"
 
-#include <cstdio>
 #include <exception>
+#include <optional>
 
 namespace ovr::logs {
 namespace {
+
+constexpr std::int32_t kTextNegativeLength = 19256;
+constexpr std::int32_t kTextLogNotCounted = 19257;
 
 // The patterns of one day, in search order.
 std::vector<std::string_view> PatternsOf(std::int32_t evaluationType) {
@@ -30,23 +35,32 @@ std::vector<std::string_view> PatternsOf(std::int32_t evaluationType) {
   }
 }
 
-std::string DayDirectory(const std::string& root, const platform::OleDate& day) {
-  const auto parts = day.Parts();
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d/%02d/%02d/", parts.year, parts.month, parts.day);
-  return root + text;
-}
-
-bool IsListedAsDirectory(const std::string& directory, const platform::DirectoryEntry& entry) {
+// `error` says why an entry could not be looked at (it is then passed over).
+bool IsListedAsDirectory(const std::string& directory, const platform::DirectoryEntry& entry, std::error_code& error) {
+  error.clear();
   switch (entry.type) {
     case platform::EntryType::File: return false;
     case platform::EntryType::Directory: case platform::EntryType::Other: return true;
     case platform::EntryType::Unknown: break;
   }
   // Only an entry whose type the listing did not give is looked at again.
-  std::error_code error;
   const auto attributes = platform::GetFileAttributes(directory + entry.name, error);
   return !attributes || (*attributes & (platform::kAttributeDirectory | platform::kAttributeDevice)) != 0;
+}
+
+// Whether a step finds the tree as it was: a failure when one of its requests failed as on a
+// lost share, or when a directory is missing or cannot be listed and the log root has gone.
+// A missing or unreadable directory of a tree that is still there is no failure.
+std::optional<SearchFailure> CheckStep(const SearchStep& step, const LogRootWatch& watch) {
+  if (IsLostShareError(step.error)) return SearchFailure{SearchFailure::Cause::RequestFailed, step.folder, step.error};
+  bool missing = step.passedOver;
+  for (const auto& listing : step.listings) {
+    if (IsLostShareError(listing.error)) {
+      return SearchFailure{SearchFailure::Cause::RequestFailed, listing.folder, listing.error};
+    }
+    missing = missing || !listing.exists || !listing.entries;
+  }
+  return missing ? watch.Check() : std::nullopt;
 }
 
 }  // namespace
@@ -54,7 +68,14 @@ bool IsListedAsDirectory(const std::string& directory, const platform::Directory
 clsLogFiles::Record clsLogFiles::Add(std::string_view logFilePath) { return Take(Parse(logFilePath)); }
 
 clsLogFiles::Record clsLogFiles::Take(ParsedLog parsed) {
-  if (!parsed.message.empty()) env::ShowPlainMessage(parsed.message);
+  if (!parsed.message.empty()) {
+    // The box keeps its text; the warning beside it names the file.
+    env::Warn(env::GetText(kTextLogNotCounted, {parsed.logFile, parsed.message}));
+    env::ShowPlainMessage(parsed.message);
+  }
+  if (!parsed.negativeLength.empty()) {
+    env::Warn(env::GetText(kTextNegativeLength, {parsed.logFile, parsed.negativeLength}));
+  }
   if (!parsed.record) return nullptr;
   try {
     records_.Add(parsed.record);
@@ -64,52 +85,66 @@ clsLogFiles::Record clsLogFiles::Take(ParsedLog parsed) {
   return parsed.record;
 }
 
+std::int32_t clsLogFiles::Fail(SearchFailure failure, std::int32_t kept) {
+  while (records_.Count() > kept) records_.Remove(records_.Count());
+  failure_ = std::move(failure);
+  return -1;
+}
+
 std::int32_t clsLogFiles::FindLogFiles(std::int32_t eEvaluationType, const platform::OleDate& vFromDate,
                                        const platform::OleDate& vToDate, std::string_view sLogRootPath) {
+  failure_.reset();
   if (!vFromDate.HasValue() || !vToDate.HasValue() || vToDate < vFromDate) return -1;
   const std::string root = env::AddBackslash(sLogRootPath);
-  if (!env::DirExists(root)) return -1;
+  const std::int32_t kept = Count();
+  const LogRootWatch watch(root);
+  if (auto failure = watch.Check()) return Fail(std::move(*failure), kept);
 
-  const auto patterns = PatternsOf(eEvaluationType);
-  auto listDay = [&](const platform::OleDate& day) {
-    std::vector<DirectoryListing> listings;
-    const std::string directory = DayDirectory(root, day);
-    for (const auto pattern : patterns) listings.push_back(ListForFindFiles(directory, pattern));
-    return listings;
-  };
+  SearchSteps steps(root, PatternsOf(eEvaluationType));
   // The files of a day are parsed on every core; their records, and the messages of those
   // that fail, are taken here in the order found, as one thread would. While the other
   // threads parse a day, this one lists the next: a listing shows nothing and yields
   // nothing, so what the host sees keeps its order.
   LogParsePool pool(ParseThreads(), platform::SystemCodePage(), platform::CurrentRegionalSettings());
   std::int32_t total = 0;
-  std::vector<DirectoryListing> listings = listDay(vFromDate);
-  for (platform::OleDate day = vFromDate; !(vToDate < day); day = day.AddDays(1)) {
-    const std::string directory = DayDirectory(root, day);
-    env::ProgressText("Search Log-Files: " + directory);
+  std::optional<SearchStep> step = steps.At(vFromDate);
+  while (step) {
+    env::ProgressText("Search Log-Files: " + step->folder);
+    if (auto lost = CheckStep(*step, watch)) return Fail(std::move(*lost), kept);
     std::vector<std::string> files;
-    for (const auto& listing : listings) total += TakeListing(listing, files, true);
+    std::optional<SearchFailure> failure;
+    for (const auto& listing : step->listings) {
+      total += TakeListing(listing, files, true, failure);
+      if (failure) return Fail(std::move(*failure), kept);
+    }
     const bool parsing = !files.empty();
     // Every record of the day keeps the directory's text once.
-    if (parsing) pool.Start(std::move(files), platform::SharedText(directory));
-    const platform::OleDate next = day.AddDays(1);
-    listings = vToDate < next ? std::vector<DirectoryListing>() : listDay(next);
+    if (parsing) pool.Start(std::move(files), platform::SharedText(step->folder));
+    const platform::OleDate next = step->day.AddDays(step->days);
+    step = vToDate < next ? std::nullopt : std::optional<SearchStep>(steps.At(next));
     if (parsing) {
-      for (auto& parsed : pool.Finish()) Take(std::move(parsed));
+      for (auto& parsed : pool.Finish()) {
+        if (parsed.failure) return Fail(std::move(*parsed.failure), kept);
+        Take(std::move(parsed));
+      }
     }
   }
+  // The last days may have been read from a tree that went away after their listing.
+  if (auto failure = watch.Check()) return Fail(std::move(*failure), kept);
   return total;
 }
 
 DirectoryListing ListForFindFiles(std::string_view directory, std::string_view pattern) {
   DirectoryListing listing;
   listing.folder = env::AddBackslash(directory);
-  listing.exists = env::DirExists(listing.folder);
+  const auto attributes = platform::GetFileAttributes(listing.folder, listing.error);
+  listing.exists = attributes && (*attributes & platform::kAttributeDirectory) != 0;
   if (listing.exists) listing.entries = platform::ListDirectory(listing.folder, pattern, listing.error);
   return listing;
 }
 
-std::int32_t TakeListing(const DirectoryListing& listing, std::vector<std::string>& fileList, bool withFullPath) {
+std::int32_t TakeListing(const DirectoryListing& listing, std::vector<std::string>& fileList, bool withFullPath,
+                         std::optional<SearchFailure>& failure) {
   if (!listing.exists) return 0;
   if (!listing.entries) {
     // A directory that is there but cannot be read is passed over, and the user told so.
@@ -117,12 +152,17 @@ std::int32_t TakeListing(const DirectoryListing& listing, std::vector<std::strin
     return 0;
   }
   std::int32_t count = 0;
+  std::error_code error;
   for (const auto& entry : *listing.entries) {
     platform::yield();
     const std::string name = StripNull(entry.name);
-    if (name != "." && name != ".." && !IsListedAsDirectory(listing.folder, entry)) {
+    if (name != "." && name != ".." && !IsListedAsDirectory(listing.folder, entry, error)) {
       fileList.push_back(withFullPath ? listing.folder + name : name);
       ++count;
+    }
+    if (IsLostShareError(error)) {
+      failure = SearchFailure{SearchFailure::Cause::RequestFailed, listing.folder, error};
+      return count;
     }
     platform::yield();
   }
@@ -131,7 +171,8 @@ std::int32_t TakeListing(const DirectoryListing& listing, std::vector<std::strin
 
 std::int32_t FindFiles(std::string_view directory, std::string_view pattern,
                        std::vector<std::string>& fileList, bool withFullPath) {
-  return TakeListing(ListForFindFiles(directory, pattern), fileList, withFullPath);
+  std::optional<SearchFailure> failure;
+  return TakeListing(ListForFindFiles(directory, pattern), fileList, withFullPath, failure);
 }
 
 std::string StripNull(std::string_view buffer) { return std::string(buffer.substr(0, buffer.find('\0'))); }

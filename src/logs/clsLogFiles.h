@@ -4,6 +4,7 @@
 
 #include "logs/clsLogFile.h"
 #include "logs/log_entry.h"
+#include "logs/log_root_watch.h"
 #include "platform/file_system.h"
 #include "platform/ole_date.h"
 #include "platform/ordered_collection.h"
@@ -21,10 +22,15 @@
 namespace ovr::logs {
 
 // What parsing one log file gave: a record, or none and the message to show for it (empty
-// when the file is no log file or could not be taken at all).
+// when the file is no log file or could not be taken at all); and what the user is to be told
+// of it beside, on the thread that shows.
 struct ParsedLog {
   std::shared_ptr<clsLogFile> record;
   std::string message;
+  std::string logFile;         // the file, when there is something to tell of it
+  std::string negativeLength;  // a length in the name that came out below zero, as written
+  // A request failed the way requests on a lost share do: the search cannot go on.
+  std::optional<SearchFailure> failure;
 };
 
 class clsLogFiles {
@@ -41,10 +47,17 @@ class clsLogFiles {
 
   // Walks the day directories root/YYYY/MM/DD/ from the from date to the to date (the from
   // date's time of day kept while stepping), sending one progress text per day, and adds
-  // every log file the evaluation type asks for. Returns the number of files found (parse
-  // failures included), or -1 for a date without value, an inverted period or a missing root.
+  // every log file the evaluation type asks for. A year's or month's directory that is not
+  // there is passed over whole, with one progress text. Returns the number of files found
+  // (parse failures included), or -1 for a date without value, an inverted period or a
+  // missing root. A root that goes away or is replaced during the search (checked whenever a
+  // directory is missing, and at the end), or a request that fails as on a lost share, ends
+  // the search with -1 too: the records it added are taken back, and Failure says why.
   std::int32_t FindLogFiles(std::int32_t eEvaluationType, const platform::OleDate& vFromDate,
                             const platform::OleDate& vToDate, std::string_view sLogRootPath);
+  // Why the last FindLogFiles could not search the tree (its root missing, gone or replaced,
+  // or lost); no value when it went through or refused the period.
+  const std::optional<SearchFailure>& Failure() const { return failure_; }
 
   std::int32_t Count() const { return records_.Count(); }
   bool Exists(const platform::CollectionKey& key) const { return records_.Exists(key); }
@@ -57,23 +70,28 @@ class clsLogFiles {
   void RemoveAll() { records_.RemoveAll(); }
 
  private:
-  // Shows the parse's message, or appends its record; gives the record.
+  // Tells what the parse has to tell, shows its message, or appends its record; gives the
+  // record.
   Record Take(ParsedLog parsed);
+  // Ends a search: takes back the records it added after the first `kept` and keeps why.
+  std::int32_t Fail(SearchFailure failure, std::int32_t kept);
 
-  // Each gives the message of a failed parse; no value when the record is filled.
-  // The record of a file in `directory` shares its text.
-  static std::optional<std::string> FillLogFileInfo_LOG(std::string_view logFilePath, clsLogFile& record,
-                                                        const platform::SharedText& directory = {});
-  static std::optional<std::string> FillLogFileInfo_ERL2(std::string_view logFilePath, clsLogFile& record,
-                                                         const platform::SharedText& directory = {});
+  // Each fills the parse's record, or gives the message of a failed parse or the failure of
+  // a lost request. The record of a file in `directory` shares its text.
+  static void FillLogFileInfo_LOG(std::string_view logFilePath, ParsedLog& parsed,
+                                  const platform::SharedText& directory = {});
+  static void FillLogFileInfo_ERL2(std::string_view logFilePath, ParsedLog& parsed,
+                                   const platform::SharedText& directory = {});
   // The sound file named by event 102's directory and the log's base name, when a regular
-  // file of that very name exists.
-  static std::string GetDictationFile(std::string_view logFilePath, const LogEntry& soundDirectoryEvent);
+  // file of that very name exists; `error` says why it could not be looked at.
+  static std::string GetDictationFile(std::string_view logFilePath, const LogEntry& soundDirectoryEvent,
+                                      std::error_code& error);
   // The steps both parsers share; an ".erl" log is finished whatever it holds.
-  static std::optional<std::string> Fill(std::string_view logFilePath, const platform::SharedText& directory,
-                                         clsLogFile& record, bool alwaysFinished, std::string_view procedureName);
+  static void Fill(std::string_view logFilePath, const platform::SharedText& directory, ParsedLog& parsed,
+                   bool alwaysFinished, std::string_view procedureName);
 
   platform::OrderedCollection<clsLogFile> records_;
+  std::optional<SearchFailure> failure_;
 };
 
 // What FindFiles lists of one directory for one pattern, before it goes through the entries.
@@ -81,13 +99,16 @@ struct DirectoryListing {
   std::string folder;  // the directory with its separator
   bool exists = false;
   std::optional<std::vector<platform::DirectoryEntry>> entries;  // none when the listing failed
-  std::error_code error;
+  std::error_code error;  // why the directory could not be seen or listed
 };
 
 // The listing alone: it shows, warns and yields nothing, so it may be made ahead of time.
 DirectoryListing ListForFindFiles(std::string_view directory, std::string_view pattern);
 // The rest of FindFiles, on the listing: yields twice per entry, warns of a listing that failed.
-std::int32_t TakeListing(const DirectoryListing& listing, std::vector<std::string>& fileList, bool withFullPath);
+// An entry that cannot be looked at because the share is lost ends it there, and `failure`
+// says so.
+std::int32_t TakeListing(const DirectoryListing& listing, std::vector<std::string>& fileList, bool withFullPath,
+                         std::optional<SearchFailure>& failure);
 
 // Appends the files of `directory` matching `pattern` (not directories, not FIFOs, sockets
 // or devices) to the list, sorted by upper-cased name, with the directory in front when asked.

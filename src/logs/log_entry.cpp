@@ -56,6 +56,12 @@ void TakeMatch(Lookup& lookup, const SplitLine& line) {
 }  // namespace
 
 std::vector<LogEntry> GetLogEntries(std::string_view logFilePath, std::span<const std::int32_t> eventCodes) {
+  std::error_code error;
+  return GetLogEntries(logFilePath, eventCodes, error);
+}
+
+std::vector<LogEntry> GetLogEntries(std::string_view logFilePath, std::span<const std::int32_t> eventCodes,
+                                    std::error_code& error) {
   std::vector<Lookup> lookups;
   lookups.reserve(eventCodes.size());
   for (const std::int32_t code : eventCodes) lookups.push_back({code, {}, false});
@@ -64,7 +70,6 @@ std::vector<LogEntry> GetLogEntries(std::string_view logFilePath, std::span<cons
   // missing. No real log line comes near it.
   constexpr std::size_t kLogLineLimit = 1024 * 1024;
   platform::LineReader reader(kLogLineLimit);
-  std::error_code error;
   if (reader.Open(logFilePath, error)) {
     std::string line;
     std::size_t open = lookups.size();
@@ -79,6 +84,7 @@ std::vector<LogEntry> GetLogEntries(std::string_view logFilePath, std::span<cons
         if (lookup.ended) --open;
       }
     }
+    error = reader.ReadError();
   }
   std::vector<LogEntry> entries;
   entries.reserve(lookups.size());

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace ovr::logs {
@@ -31,6 +32,10 @@ LogEntry GetLogEntry(std::string_view logFilePath, std::int32_t eventCode);
 // The entries of several event codes in one pass over the file, each exactly what its own
 // GetLogEntry would give. Memory stays bounded by the longest line.
 std::vector<LogEntry> GetLogEntries(std::string_view logFilePath, std::span<const std::int32_t> eventCodes);
+// The same, and why the file could not be opened or could be read only in part (the entries
+// then hold what was read); empty when it was read to its end or to its first empty line.
+std::vector<LogEntry> GetLogEntries(std::string_view logFilePath, std::span<const std::int32_t> eventCodes,
+                                    std::error_code& error);
 
 // The date-time of an entry's fields 0 ("-" separated date) and 1 ("$" separated time), read
 // by the regional settings; no value when field 0 is empty or the text is not a date-time.

@@ -8,6 +8,7 @@
 #include "platform/code_page.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <stdexcept>
@@ -28,20 +29,31 @@ std::int32_t NumberOf(std::string_view text) {
 
 }  // namespace
 
-std::string clsLogFiles::GetDictationFile(std::string_view logFilePath, const LogEntry& soundDirectoryEvent) {
+std::string clsLogFiles::GetDictationFile(std::string_view logFilePath, const LogEntry& soundDirectoryEvent,
+                                          std::error_code& error) {
+  error.clear();
   const std::string& directory = soundDirectoryEvent.fields[7];
   if (directory.empty()) return {};
   const std::string candidate = env::AddBackslash(directory) + GetFileName(logFilePath, false) + ".wav";
   // A "*" in a log's name is a character of the name, not a pattern: the sound file is
   // the one of that very name, and a directory full of logs costs one look each.
-  return env::RegularFileExists(candidate) ? candidate : std::string();
+  return env::RegularFileExists(candidate, error) ? candidate : std::string();
 }
 
-std::optional<std::string> clsLogFiles::Fill(std::string_view logFilePath, const platform::SharedText& directory,
-                                             clsLogFile& record, bool alwaysFinished, std::string_view procedureName) {
+void clsLogFiles::Fill(std::string_view logFilePath, const platform::SharedText& directory, ParsedLog& parsed,
+                       bool alwaysFinished, std::string_view procedureName) {
+  clsLogFile& record = *parsed.record;
+  auto lost = [&](std::string folder, const std::error_code& error) {
+    parsed.failure = SearchFailure{SearchFailure::Cause::RequestFailed, std::move(folder), error};
+  };
   try {
-    const auto events = GetLogEntries(logFilePath, kEventCodes);
-    const std::string dictationFile = GetDictationFile(logFilePath, events[kSoundDirectory]);
+    std::error_code error;
+    const auto events = GetLogEntries(logFilePath, kEventCodes, error);
+    // A log that cannot be opened is no error (its events are not found); one that the share
+    // no longer gives is.
+    if (IsLostShareError(error)) return lost(GetFilePath(logFilePath), error);
+    const std::string dictationFile = GetDictationFile(logFilePath, events[kSoundDirectory], error);
+    if (IsLostShareError(error)) return lost(env::AddBackslash(events[kSoundDirectory].fields[7]), error);
     // The name is text: a file name that is not UTF-8 is read in the code page.
     const std::string name = platform::FileNameToText(GetFileName(logFilePath, false)) + ".wav";
     // Only an existing sound file is ever named, so there is no need to look again.
@@ -59,7 +71,13 @@ std::optional<std::string> clsLogFiles::Fill(std::string_view logFilePath, const
     }
 
     std::string value;
-    if (GetDictationInfo(kFieldLength, name, value)) record.setDictationSeconds(LengthToSeconds(value));
+    if (GetDictationInfo(kFieldLength, name, value)) {
+      // A length below zero would take from the person's total; it counts as none, and the
+      // user learns which file says so.
+      const std::int32_t seconds = LengthToSeconds(value);
+      if (seconds < 0) parsed.negativeLength = value;
+      record.setDictationSeconds(std::max(seconds, 0));
+    }
     std::string author, typist, priority;
     GetDictationInfo(kFieldAuthor, name, author);
     GetDictationInfo(kFieldTypist, name, typist);
@@ -72,40 +90,39 @@ std::optional<std::string> clsLogFiles::Fill(std::string_view logFilePath, const
     const std::string_view logFileName = inShared ? logFilePath.substr(shared.size()) : logFilePath;
     record.setTexts(inShared ? directory : platform::SharedText(),
                     {dictationFile, GetFilePath(dictationFile), name, logFileName, author, typist, priority});
-    return std::nullopt;
   } catch (const std::exception& error) {
-    return "ERROR-" + std::string(procedureName) + ": " + error.what();
+    parsed.message = "ERROR-" + std::string(procedureName) + ": " + error.what();
   }
 }
 
-std::optional<std::string> clsLogFiles::FillLogFileInfo_LOG(std::string_view logFilePath, clsLogFile& record,
-                                                            const platform::SharedText& directory) {
-  return Fill(logFilePath, directory, record, false, "FillLogFileInfo_LOG");
+void clsLogFiles::FillLogFileInfo_LOG(std::string_view logFilePath, ParsedLog& parsed,
+                                      const platform::SharedText& directory) {
+  Fill(logFilePath, directory, parsed, false, "FillLogFileInfo_LOG");
 }
 
-std::optional<std::string> clsLogFiles::FillLogFileInfo_ERL2(std::string_view logFilePath, clsLogFile& record,
-                                                             const platform::SharedText& directory) {
-  return Fill(logFilePath, directory, record, true, "FillLogFileInfo_ERL2");
+void clsLogFiles::FillLogFileInfo_ERL2(std::string_view logFilePath, ParsedLog& parsed,
+                                       const platform::SharedText& directory) {
+  Fill(logFilePath, directory, parsed, true, "FillLogFileInfo_ERL2");
 }
 
 ParsedLog clsLogFiles::Parse(std::string_view logFilePath, const platform::SharedText& directory) {
   ParsedLog parsed;
   try {
     const std::string ending = platform::ToUpper(logFilePath.substr(logFilePath.size() < 4 ? 0 : logFilePath.size() - 4));
-    auto record = std::make_shared<clsLogFile>();
-    std::optional<std::string> failure;
+    parsed.record = std::make_shared<clsLogFile>();
     if (ending == ".LOG" || ending == ".WRK") {
-      failure = FillLogFileInfo_LOG(logFilePath, *record, directory);
+      FillLogFileInfo_LOG(logFilePath, parsed, directory);
     } else if (ending == ".ERL") {
-      failure = FillLogFileInfo_ERL2(logFilePath, *record, directory);
+      FillLogFileInfo_ERL2(logFilePath, parsed, directory);
     } else {
-      return parsed;
+      return {};
     }
-    if (failure) {
-      parsed.message = std::move(*failure);
-    } else {
-      parsed.record = std::move(record);
+    // A record whose fill failed is not kept, nor is what it would have told besides.
+    if (!parsed.message.empty() || parsed.failure) {
+      parsed.record.reset();
+      parsed.negativeLength.clear();
     }
+    if (!parsed.message.empty() || !parsed.negativeLength.empty()) parsed.logFile = logFilePath;
   } catch (...) {
     // Not even a record could be made (memory): the file is passed over without a word.
     parsed = {};

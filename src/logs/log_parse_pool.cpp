@@ -77,9 +77,16 @@ void LogParsePool::ParseShare() {
     // Each result has its own place, and the batch stays as it is until every file is
     // parsed: no lock is needed to read the one or fill the other.
     results_[index] = clsLogFiles::Parse(files_[index], directory_);
+    const bool lost = results_[index].failure.has_value();
     bool last = false;
     {
       const std::lock_guard lock(mutex_);
+      if (lost && next_ < files_.size()) {
+        // The search ends at this file: the files after it are left, rather than have each
+        // wait for a share that no longer answers.
+        unfinished_ -= files_.size() - next_;
+        next_ = files_.size();
+      }
       last = --unfinished_ == 0;
     }
     if (last) batchDone_.notify_all();

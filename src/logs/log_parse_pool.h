@@ -37,7 +37,8 @@ class LogParsePool {
   // results. A batch may only start when the last one is finished.
   void Start(std::vector<std::string> files, platform::SharedText directory);
   // Parses the rest of the batch on the calling thread too, waits for the others and gives
-  // clsLogFiles::Parse of every file, in the order of the files.
+  // clsLogFiles::Parse of every file, in the order of the files. A parse that fails as on a
+  // lost share ends the batch: the files not yet taken by then give empty results.
   std::vector<ParsedLog> Finish();
 
  private:

@@ -95,8 +95,17 @@ std::optional<std::vector<DirectoryEntry>> ListDirectory(std::string_view direct
     DirectoryEntry entry;
   };
   std::vector<Keyed> found;
-  errno = 0;
-  while (const dirent* item = ::readdir(stream)) {
+  for (;;) {
+    errno = 0;
+    const dirent* item = ::readdir(stream);
+    if (item == nullptr) {
+      // A listing that breaks off (a share that drops) is no listing: what it gave so far
+      // is not all the directory holds.
+      if (errno == 0) break;
+      error = LastError();
+      ::closedir(stream);
+      return std::nullopt;
+    }
     const std::string_view name = item->d_name;
     if (name == "." || name == ".." || !MatchesWildcard(name, pattern)) continue;
     EntryType type = EntryType::Unknown;
@@ -188,12 +197,34 @@ std::size_t LongestFileName(std::string_view directory) {
   return limit > 0 ? static_cast<std::size_t>(limit) : kCommonLimit;
 }
 
-std::optional<FileIdentity> IdentityOf(std::string_view path) {
-  struct stat status {};
-  if (::stat(std::string(path).c_str(), &status) != 0) return std::nullopt;
+namespace {
+
+FileIdentity IdentityFrom(const struct stat& status) {
   return FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
                       static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
                       static_cast<std::int64_t>(status.st_size)};
+}
+
+}  // namespace
+
+std::optional<FileIdentity> IdentityOf(std::string_view path) {
+  struct stat status {};
+  if (::stat(std::string(path).c_str(), &status) != 0) return std::nullopt;
+  return IdentityFrom(status);
+}
+
+std::optional<FileIdentity> DirectoryIdentityOf(std::string_view path, std::error_code& error) {
+  struct stat status {};
+  if (::stat(std::string(path).c_str(), &status) != 0) {
+    error = LastError();
+    return std::nullopt;
+  }
+  if (!S_ISDIR(status.st_mode)) {
+    error = std::make_error_code(std::errc::not_a_directory);
+    return std::nullopt;
+  }
+  error.clear();
+  return IdentityFrom(status);
 }
 
 bool RemoveFile(std::string_view path, std::error_code& error) {

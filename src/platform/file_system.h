@@ -31,7 +31,8 @@ struct DirectoryEntry {
 };
 
 // Entries of `directory` whose names match `pattern` without regard to case, "." and ".."
-// left out, sorted by upper-cased name. No value when the listing cannot start. Entry types
+// left out, sorted by upper-cased name. No value when the listing cannot start or breaks off
+// before its end. Entry types
 // come from the listing itself where it gives them; Unknown means the caller must ask.
 std::optional<std::vector<DirectoryEntry>> ListDirectory(std::string_view directory,
                                                          std::string_view pattern,
@@ -63,6 +64,9 @@ struct FileIdentity {
 };
 // No value when the path cannot be examined (missing).
 std::optional<FileIdentity> IdentityOf(std::string_view path);
+// The identity of the directory the path names; no value when it cannot be examined or is no
+// directory (`error` then says why: not_a_directory for a file of another kind).
+std::optional<FileIdentity> DirectoryIdentityOf(std::string_view path, std::error_code& error);
 
 // The longest file name, in bytes, that the directory's file system takes (255 where it
 // cannot be asked).

@@ -43,6 +43,7 @@ void LineReader::Close() {
   // Nothing read from a closed file may be handed out afterwards.
   begin_ = end_ = 0;
   pendingLineFeed_ = false;
+  readError_.clear();
 }
 
 bool LineReader::Fill() {
@@ -50,6 +51,7 @@ bool LineReader::Fill() {
   for (;;) {
     const ssize_t count = ::read(descriptor_, buffer_, sizeof buffer_);
     if (count < 0 && errno == EINTR) continue;
+    if (count < 0) readError_ = {errno, std::generic_category()};
     if (count <= 0) return false;
     begin_ = 0;
     end_ = static_cast<std::size_t>(count);

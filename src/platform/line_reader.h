@@ -24,6 +24,9 @@ class LineReader {
 
   // The next line, without its end. False at the end of the file or on a read error.
   bool Next(std::string& line);
+  // Why the last read failed; empty while every read succeeded. A read that fails ends the
+  // lines as the end of the file does.
+  const std::error_code& ReadError() const { return readError_; }
 
   void Close();
 
@@ -40,6 +43,7 @@ class LineReader {
   std::size_t end_ = 0;
   bool pendingLineFeed_ = false;  // a CR ended the last line; skip an LF that follows
   std::optional<std::size_t> unreadBytes_;  // of the size the file had when opened
+  std::error_code readError_;
 };
 
 }  // namespace ovr::platform

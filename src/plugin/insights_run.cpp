@@ -24,17 +24,24 @@ namespace {
 
 using platform::message_box::kIconExclamation;
 
+constexpr std::int32_t kTextEvaluationFailed = 19007;
 constexpr std::int32_t kTextInsightsTitle = 19210;
 
 std::string InsightsTitle(std::int32_t evaluationType, const platform::OleDate& now) {
   return env::GetText(kTextInsightsTitle, {KindText(evaluationType), platform::FormatShortDateTime(now)});
 }
 
-// The figures of the period's records, the records let go as soon as they are counted.
-evaluation::Insights Collect(const InsightsRequest& request, const std::string& logRoot, const platform::OleDate& now,
-                             std::int32_t& logFiles) {
+// The figures of the period's records, the records let go as soon as they are counted. No
+// value when the search could not search the tree; `failure` then says why.
+std::optional<evaluation::Insights> Collect(const InsightsRequest& request, const std::string& logRoot,
+                                            const platform::OleDate& now, std::int32_t& logFiles,
+                                            std::string& failure) {
   logs::clsLogFiles records;
   records.FindLogFiles(request.evaluationType, request.period.start, request.period.end, logRoot);
+  if (const auto& lost = records.Failure()) {
+    failure = logs::DescribeSearchFailure(*lost);
+    return std::nullopt;
+  }
   logFiles = records.Count();
   env::ProgressText("Create Output Data...");
   // By typist without circulation only finished dictations leave a log to search.
@@ -90,7 +97,9 @@ InsightsOutcome RunInsights(const InsightsRequest& request, const RunDirectories
   result.title = InsightsTitle(request.evaluationType, now);
   result.subTitle = BuildSubTitle(period) + evaluation::DescribeCriteria(request.criteria, evaluation::NameForm::Plain);
   try {
-    result.insights = Collect(request, logRoot, now, result.logFiles);
+    std::string failure;
+    result.insights = Collect(request, logRoot, now, result.logFiles, failure);
+    if (!result.insights) return stop(RunOutcome::EvaluationFailed, env::GetText(kTextEvaluationFailed, {failure}));
     if (request.writePage) {
       env::ProgressText("Write HTML-File...");
       const std::string page =
@@ -104,7 +113,7 @@ InsightsOutcome RunInsights(const InsightsRequest& request, const RunDirectories
   } catch (const std::bad_alloc&) {
     result.insights.reset();
     return stop(RunOutcome::EvaluationFailed,
-                env::GetText(19007, {env::DescribeCause(std::make_error_code(std::errc::not_enough_memory))}));
+                env::GetText(kTextEvaluationFailed, {env::DescribeCause(std::make_error_code(std::errc::not_enough_memory))}));
   }
   progress.Clear();
   result.outcome = RunOutcome::Shown;

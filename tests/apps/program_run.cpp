@@ -56,7 +56,8 @@ ProgramResult RunOvrolestat(const TempDir& dir, std::vector<std::string> argumen
   return result;
 }
 
-ProgramResult RunOvrolestatOnTerminal(const TempDir& dir, std::vector<std::string> arguments, const std::string& answer) {
+ProgramResult RunOvrolestatOnTerminal(const TempDir& dir, std::vector<std::string> arguments, const std::string& answer,
+                                      const std::function<void()>& meanwhile) {
   const std::string outFile = dir / "stdout.txt";
   auto argv = Argv(arguments);
   ProgramResult result;
@@ -69,14 +70,24 @@ ProgramResult RunOvrolestatOnTerminal(const TempDir& dir, std::vector<std::strin
     ::execve(OVROLESTAT_BINARY, argv.data(), environ);
     ::_exit(127);
   }
-  // Typed ahead: the terminal keeps the line until the program reads it.
   const std::string typed = answer + "\n";
-  if (::write(terminal, typed.data(), typed.size()) < 0) result.err = "cannot type the answer";
+  auto type = [&] {
+    if (::write(terminal, typed.data(), typed.size()) < 0) result.err += "cannot type the answer";
+  };
+  // Typed ahead, the terminal keeps the line until the program reads it; with something to
+  // do meanwhile, the answer waits for the question ("[y/N] ", "[j/N] ").
+  bool answered = !meanwhile;
+  if (answered) type();
   char buffer[4096];
   for (;;) {
     const ssize_t count = ::read(terminal, buffer, sizeof buffer);
     if (count > 0) {
       result.err.append(buffer, static_cast<std::size_t>(count));
+      if (!answered && result.err.find("/N] ") != std::string::npos) {
+        meanwhile();
+        type();
+        answered = true;
+      }
     } else if (count < 0 && errno == EINTR) {
       continue;
     } else {

@@ -4,6 +4,7 @@
 
 #include "support/temp_dir.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,9 @@ ProgramResult RunOvrolestat(const TempDir& dir, std::vector<std::string> argumen
                             const std::optional<std::vector<std::string>>& environment = std::nullopt);
 
 // stdin and stderr on a new pseudo-terminal that has `answer` typed in, stdout captured in a
-// file in `dir`, as a person at a terminal would run it.
-ProgramResult RunOvrolestatOnTerminal(const TempDir& dir, std::vector<std::string> arguments, const std::string& answer);
+// file in `dir`, as a person at a terminal would run it. With `meanwhile`, the answer is typed
+// only once the program asks, after `meanwhile` has run: what changes while a person thinks.
+ProgramResult RunOvrolestatOnTerminal(const TempDir& dir, std::vector<std::string> arguments, const std::string& answer,
+                                      const std::function<void()>& meanwhile = {});
 
 }  // namespace ovr::testing

@@ -79,6 +79,10 @@ TEST(ReadProgressText, FindsThePhaseTheDayAndTheCount) {
       {"Search Log-Files: C:\\Diktate\\_Log\\2026\\11\\03\\", "Search Log-Files", "2026-11-03", {}},
       {"Search Log-Files: /srv/2025/01/01/_Log/2026/11/03", "Search Log-Files", "2026-11-03", {}},
       {"Search Log-Files: /srv/dictations/other/", "Search Log-Files", "/srv/dictations/other/", {}},
+      // The year's and the month's directories the search passes over whole.
+      {"Search Log-Files: /srv/dictations/_Log/2026/12/", "Search Log-Files", "2026-12", {}},
+      {"Search Log-Files: /srv/dictations/_Log/1900/", "Search Log-Files", "1900", {}},
+      {"Search Log-Files: /srv/dictations/_Log/26/11/03/", "Search Log-Files", "/srv/dictations/_Log/26/11/03/", {}},
       {"Progress Logfile 3/120", "Progress Logfile", "", std::pair<std::int64_t, std::int64_t>{3, 120}},
       {"Progress Logfile 100000/100000", "Progress Logfile", "", std::pair<std::int64_t, std::int64_t>{100000, 100000}},
       {"Progress Logfile 3/", "Progress Logfile 3/", "", {}},

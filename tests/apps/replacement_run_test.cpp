@@ -1,6 +1,6 @@
 // Replacing a report with ovrolestat: the question lists every file it replaces or removes,
 // the page and table of the older run go unless this run writes them anew, and nothing
-// changes when the question is declined or the run fails.
+// changes when the question is declined or the run fails, a tree that goes away included.
 #include "program_run.h"
 #include "platform/text.h"
 #include "support/file_fixtures.h"
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,44 @@ TEST_F(Replacement, AFailedRunRemovesNothing) {
   EXPECT_EQ(ReadFile(Out(".xml")), "old .xml");
   EXPECT_EQ(ReadFile(Out(".html")), "old .html");
   EXPECT_EQ(ReadFile(Out(".csv")), "old .csv");
+}
+
+// A tree that goes away during the run (moved while the question waits, or a log the share
+// no longer gives) fails it: nothing of the last report is replaced or removed, and the
+// message names the directory and the cause.
+TEST_F(Replacement, ATreeThatGoesAwayReplacesNothing) {
+  const ovr::testing::BlockingWatchdog watchdog;
+  const std::string logRoot = dir / "tree/_Log/";
+  {
+    SCOPED_TRACE("moved while the question waits");
+    const ProgramResult result = ovr::testing::RunOvrolestatOnTerminal(
+        dir, Evaluate({"--html", "--csv"}), "y", [&] { std::filesystem::rename(dir / "tree", dir / "moved"); });
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_NE(platform::ReplaceAll(result.err, "\r\n", "\n")
+                  .find("The evaluation failed (the directory " + logRoot +
+                        " could no longer be reached during the search: it is no longer there). No report was "
+                        "written.\n"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(States(), (std::vector<std::string>{"old", "old", "old", "old"}));
+    std::filesystem::rename(dir / "moved", dir / "tree");
+  }
+  {
+    SCOPED_TRACE("a log the share no longer gives");
+    std::string whyNot;
+    if (!ovr::testing::LinkToFileFailingToRead(logRoot + "2026/11/02/lost.log", whyNot)) GTEST_SKIP() << whyNot;
+    const ProgramResult result = ovr::testing::RunOvrolestat(dir, Evaluate({"--yes", "--html", "--csv"}));
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_NE(result.err.find("The evaluation failed (the directory " + logRoot +
+                              "2026/11/02/ could no longer be reached during the search: an input/output error "
+                              "occurred). No report was written.\n"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(States(), (std::vector<std::string>{"old", "old", "old", "old"}));
+  }
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir / "out")) left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left.size(), kExtensions.size()) << "a file of the failed runs was left behind";
 }
 
 // Without a report of that name nothing is replaced, and the files beside stay.

@@ -234,6 +234,7 @@ TEST(LanguageFiles, CarryEveryIdInBothLanguages) {
   for (std::int32_t id = 19150; id <= 19156; ++id) own.insert(id);
   for (std::int32_t id = 19200; id <= 19203; ++id) own.insert(id);
   for (std::int32_t id = 19210; id <= 19245; ++id) own.insert(id);
+  for (std::int32_t id = 19250; id <= 19257; ++id) own.insert(id);
   const std::set<std::int32_t> standard = {20002, 20004, 20030};
   platform::Places places = platform::CurrentPlaces();
   places.languageDirectory = OVR_SOURCE_LANG_DIR;

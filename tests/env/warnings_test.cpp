@@ -71,6 +71,11 @@ TEST(FailureCauses, SayTheKnownCausesInTheUsersLanguage) {
        "der Arbeitsspeicher reicht nicht aus"},
       {{1, platform::RegistryFileCategory()}, "the file is not in the expected format",
        "die Datei hat nicht das erwartete Format"},
+      {std::make_error_code(std::errc::not_connected), "the connection to the file server is broken",
+       "die Verbindung zum Dateiserver ist unterbrochen"},
+      {{EIO, std::system_category()}, "an input/output error occurred", "ein Ein-/Ausgabefehler ist aufgetreten"},
+      {{ESTALE, std::generic_category()}, "the file server no longer knows the file or directory (stale file handle)",
+       "der Dateiserver kennt die Datei oder das Verzeichnis nicht mehr (veralteter Verweis)"},
   };
   for (const auto& c : cases) {
     SetLanguage(9, 0);
@@ -80,7 +85,7 @@ TEST(FailureCauses, SayTheKnownCausesInTheUsersLanguage) {
   }
   SetLanguage(9, 0);
   // Any other cause keeps the platform's description.
-  EXPECT_EQ(DescribeCause(std::make_error_code(std::errc::io_error)), std::strerror(EIO));
+  EXPECT_EQ(DescribeCause(std::make_error_code(std::errc::too_many_symbolic_link_levels)), std::strerror(ELOOP));
 }
 
 TEST(FailureCauses, SayThatMemoryRanOutAndOtherErrorsAsThemselves) {

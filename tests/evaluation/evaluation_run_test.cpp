@@ -1,12 +1,15 @@
 // The evaluation run over fixture trees: output names, progress, listed persons, whole
-// reports compared with golden files, and a failed write that keeps the old report.
+// reports compared with golden files, and a failed write or a tree gone that keeps the old
+// report.
 #include "env/language.h"
 #include "env/progress.h"
+#include "env/warnings.h"
 #include "evaluation/clsEvaluation.h"
 #include "evaluation/report_rows.h"
 #include "evaluation_test_support.h"
 #include "logs/log_fixtures.h"
 #include "logs/log_parse_pool.h"
+#include "platform/message_loop.h"
 #include "support/recording_message_box.h"
 #include "support/scoped_settings.h"
 #include "support/temp_dir.h"
@@ -301,6 +304,54 @@ TEST_F(EvaluationRun, GoesOnPastWhatCannotBeReadWithOneWarningEach) {
   };
   EXPECT_EQ(*run.seen, "counted\n" + day + file(dir / "tree/_OVData/ovAuthorList.ov") + "counted\n" + day +
                            file(ovmcf));
+}
+
+// A tree that goes away during the search writes no report: the last one and its stylesheet
+// stay, nothing of the run is left, no row is made of the part read, and the reason names the
+// log directory and the cause.
+TEST_F(EvaluationRun, WritesNoReportWhenTheTreeGoesAwayDuringTheSearch) {
+  BuildTree();
+  dir.WriteFile("out/r.xml", "the last report");
+  dir.WriteFile("out/r.xsl", "the last stylesheet");
+  int yields = 0;
+  platform::SetYieldHook([&] {
+    if (++yields == 1) std::filesystem::rename(dir / "tree", dir / "moved");
+  });
+  auto run = Run();
+  EXPECT_FALSE(run.DoEvaluation(logs::etByAuthor, from, to, LogRoot(), dir / "out/r.xml"));
+  platform::SetYieldHook(nullptr);
+  EXPECT_EQ(run.FailureReason(),
+            "das Verzeichnis " + LogRoot() + " war während der Suche nicht mehr erreichbar: es ist nicht mehr vorhanden");
+  EXPECT_EQ(run.RecordsFound(), 0);
+  EXPECT_EQ(ovr::testing::ReadFile(dir / "out/r.xml"), "the last report");
+  EXPECT_EQ(ovr::testing::ReadFile(dir / "out/r.xsl"), "the last stylesheet");
+  EXPECT_EQ(NamesIn(dir / "out"), (std::vector<std::string>{"r.xml", "r.xsl"}));
+  EXPECT_EQ(host->ProgressTexts().back(), "Search Log-Files: " + LogRoot() + "2026/05/10/");
+}
+
+// A dictation whose length comes out below zero counts as one of length 0, so that the total
+// stays the sum of the rows; the user learns which file says so.
+TEST_F(EvaluationRun, CountsALengthBelowZeroAsNone) {
+  BuildTree();
+  dir.MakeDirectories("out");
+  std::vector<std::string> reports;
+  std::vector<std::string> warnings;
+  for (const char* length : {"00$00", "-9$99"}) {
+    SCOPED_TRACE(length);
+    const std::string log = "tree/_Log/2026/05/10/D5@@3$Zorn@@16$Bea@@6$" + std::string(length) + "@@5$@@17$9.log";
+    const std::string path = dir.WriteFile(log, Lines({Event("10-05-2026", "10$00$00", "999")}));
+    host->clear();
+    env::ForgetWarnings();
+    EXPECT_TRUE(Run().DoEvaluation(logs::etByAuthor, from, to, LogRoot(), dir / "out/r.xml"));
+    reports.push_back(ovr::testing::ReadFile(dir / "out/r.xml"));
+    for (const auto& trace : host->traces()) warnings.push_back(trace.text);
+    std::filesystem::remove(path);
+  }
+  EXPECT_EQ(reports[1], reports[0]);
+  EXPECT_EQ(warnings, std::vector<std::string>{"WARNING: Die Datei " + LogRoot() +
+                                               "2026/05/10/D5@@3$Zorn@@16$Bea@@6$-9$99@@5$@@17$9.log gibt die "
+                                               "Diktatlänge -9$99 an, die kleiner als null ist; das Diktat zählt "
+                                               "mit der Länge 0."});
 }
 
 // The report is the same byte for byte whether one thread parses the logs or several.

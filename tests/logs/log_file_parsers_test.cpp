@@ -1,9 +1,15 @@
 // The parsers of ".log", ".wrk" and ".erl" files, seen through the record collection's Add.
 #include "logs/clsLogFiles.h"
+
+#include "env/language.h"
+#include "env/warnings.h"
 #include "logs/log_fixtures.h"
+#include "ovpi/action_names.h"
 #include "support/recording_message_box.h"
 #include "support/scoped_settings.h"
+#include "support/scoped_startup_values.h"
 #include "support/temp_dir.h"
+#include "support/test_host.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +71,23 @@ std::string Expected(const std::string& logPath, const std::vector<std::string>&
 
 class LogFileParsers : public ::testing::Test {
  protected:
+  LogFileParsers() {
+    env::SetLanguage(9, 0);
+    env::ForgetWarnings();
+  }
+
+  // The warnings the host was given, without their mark.
+  std::vector<std::string> Warnings() {
+    std::vector<std::string> warnings;
+    for (const auto& trace : host->traces()) {
+      if (trace.text.starts_with(ovpi::kWarningTracePrefix)) warnings.push_back(trace.text.substr(ovpi::kWarningTracePrefix.size()));
+    }
+    return warnings;
+  }
+
+  testing::ScopedStartupValues startup;
   testing::TempDir dir;
+  testing::ScopedTestHost host;
   testing::ScopedRegionalSettings german{platform::RegionalSettings::GermanGermany()};
   testing::ScopedRecordingMessageBox box;
 };
@@ -191,14 +213,51 @@ TEST_F(LogFileParsers, ANumberBeyond32BitsIsReportedAndTheRecordDropped) {
   };
   for (const auto& c : cases) {
     box->clear();
+    host->clear();
     clsLogFiles files;
-    EXPECT_EQ(files.Add(dir.WriteFile(c.name + c.extension, c.content)), nullptr) << c.name;
+    const std::string path = dir.WriteFile(c.name + c.extension, c.content);
+    EXPECT_EQ(files.Add(path), nullptr) << c.name;
     EXPECT_EQ(files.Count(), 0);
     ASSERT_EQ(box->shown().size(), 1u) << c.name;
     EXPECT_EQ(box->shown()[0].text, c.message);
     EXPECT_EQ(box->shown()[0].style, platform::message_box::kOk);
     EXPECT_EQ(box->shown()[0].title, "Auswertung SB/SK");
+    // The box names no file; the warning beside it does.
+    EXPECT_EQ(Warnings(), std::vector<std::string>{"The log file " + path + " is not counted (" + c.message + ")."});
   }
+}
+
+// A length whose seconds come out below zero counts as none, and the file is named; a length
+// that cannot be read stays a silent 0, as a length written last in the name always is.
+TEST_F(LogFileParsers, ALengthBelowZeroCountsAsNoneWithAWarning) {
+  struct Case {
+    std::string name;
+    std::int32_t seconds;
+    const char* warned;  // the length the warning names; nullptr: no warning
+  } cases[] = {
+      {"a@@6$-9$99@@3$M", 0, "-9$99"},
+      {"b@@6$00$-5@@3$M", 0, "00$-5"},
+      {"c@@6$-0$30@@3$M", 30, nullptr},
+      {"d@@6$03$25@@3$M", 205, nullptr},
+      {"e@@6$ab$cd@@3$M", 0, nullptr},
+      {"f@@3$M@@6$-9$99", 0, nullptr},  // last in the name: "-9$99.wav"
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host->clear();
+    clsLogFiles files;
+    const std::string path = dir.WriteFile(c.name + ".log", "");
+    const auto record = files.Add(path);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->DictationSeconds(), c.seconds);
+    std::vector<std::string> expected;
+    if (c.warned) {
+      expected.push_back("The file " + path + " gives the dictation length " + c.warned +
+                         ", which is below zero; the dictation counts with length 0.");
+    }
+    EXPECT_EQ(Warnings(), expected);
+  }
+  EXPECT_TRUE(box->shown().empty());
 }
 
 TEST_F(LogFileParsers, AnUnreadableLogStillGivesARecordFromItsName) {

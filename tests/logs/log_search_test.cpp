@@ -1,11 +1,14 @@
-// The log search: day directories of a period, file patterns by evaluation type, progress
-// texts, odd trees, and the record collection it fills.
+// The log search: day directories of a period, year and month directories passed over, file
+// patterns by evaluation type, progress texts, odd trees, a tree that goes away, and the
+// record collection it fills.
 #include "logs/clsLogFiles.h"
 
 #include "env/host_actions.h"
 #include "env/startup_values.h"
 #include "logs/log_fixtures.h"
+#include "logs/log_parse_pool.h"
 #include "platform/message_loop.h"
+#include "support/file_fixtures.h"
 #include "support/recording_message_box.h"
 #include "support/scoped_settings.h"
 #include "support/temp_dir.h"
@@ -20,6 +23,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
 
 namespace ovr::logs {
 namespace {
@@ -67,25 +73,32 @@ TEST_F(LogSearch, RefusesABadPeriodOrAMissingRootAndChangesNothing) {
     OleDate from;
     OleDate to;
     std::string root;
+    bool rootMissing;  // a caller that made sure of the root finds it gone
   } cases[] = {
-      {"inverted", OleDate::FromParts(2026, 5, 10), may9, Root()},
-      {"from without value", OleDate(), may9, Root()},
-      {"to without value", may9, OleDate(), Root()},
-      {"missing root", may9, may9Evening, dir / "nothing"},
-      {"root is a file", may9, may9Evening, dir.WriteFile("plain", "")},
-      {"drive path", may9, may9Evening, "C:\\Diktate\\_Log\\"},
-      {"empty root", may9, may9Evening, ""},
+      {"inverted", OleDate::FromParts(2026, 5, 10), may9, Root(), false},
+      {"from without value", OleDate(), may9, Root(), false},
+      {"to without value", may9, OleDate(), Root(), false},
+      {"missing root", may9, may9Evening, dir / "nothing", true},
+      {"root is a file", may9, may9Evening, dir.WriteFile("plain", ""), true},
+      {"drive path", may9, may9Evening, "C:\\Diktate\\_Log\\", true},
+      {"empty root", may9, may9Evening, "", true},
   };
   for (const auto& c : cases) {
     clsLogFiles files;
     EXPECT_EQ(files.FindLogFiles(etByAuthor, c.from, c.to, c.root), -1) << c.what;
     EXPECT_EQ(files.Count(), 0) << c.what;
+    EXPECT_EQ(files.Failure().has_value(), c.rootMissing) << c.what;
+    if (c.rootMissing) {
+      EXPECT_EQ(files.Failure()->cause, SearchFailure::Cause::Gone) << c.what;
+    }
   }
   EXPECT_TRUE(host->actions().empty());
 }
 
 TEST_F(LogSearch, WalksTheDaysOfThePeriodWithOneProgressTextEach) {
-  dir.MakeDirectories("_Log");
+  for (const char* month : {"2025/12", "2026/01", "2026/05", "2028/02", "2028/03"}) {
+    dir.MakeDirectories(std::string("_Log/") + month);
+  }
   struct Case {
     const char* what;
     OleDate from;
@@ -107,6 +120,157 @@ TEST_F(LogSearch, WalksTheDaysOfThePeriodWithOneProgressTextEach) {
     EXPECT_EQ(host->ProgressTexts(), expected) << c.what;
     for (const auto& action : host->actions()) EXPECT_EQ(action.sender, host.plugIn().get());
   }
+}
+
+// A year's or month's directory that is not there is one step of the search, with one progress
+// text, whatever the number of its days; the days keep the from date's time of day.
+TEST_F(LogSearch, PassesOverAYearOrMonthThatIsNotThereAtOnce) {
+  Log("a.log");  // 2026/05/09
+  dir.MakeDirectories("_Log/2027");
+  auto months = [&](int year, int first, int last) {
+    std::vector<std::string> folders;
+    for (int month = first; month <= last; ++month) {
+      char text[16];
+      std::snprintf(text, sizeof text, "%04d/%02d/", year, month);
+      folders.push_back(Root() + text);
+    }
+    return folders;
+  };
+  auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  struct Case {
+    const char* what;
+    OleDate from;
+    OleDate to;
+    std::vector<std::string> folders;
+    std::int32_t found;
+  } cases[] = {
+      {"one day of a missing year", OleDate::FromParts(2024, 2, 29), OleDate::FromParts(2024, 2, 29, 23, 59, 59),
+       {Root() + "2024/"}, 0},
+      {"into the month that is there", OleDate::FromParts(2025, 12, 30), OleDate::FromParts(2026, 5, 2, 23, 59, 59),
+       join({{Root() + "2025/"}, months(2026, 1, 4), {Day(2026, 5, 1), Day(2026, 5, 2)}}), 0},
+      {"out of it, through a year without months", OleDate::FromParts(2026, 5, 30), OleDate::FromParts(2028, 1, 2),
+       join({{Day(2026, 5, 30), Day(2026, 5, 31)}, months(2026, 6, 12), months(2027, 1, 12), {Root() + "2028/"}}), 0},
+      {"the from date's time of day stays", OleDate::FromParts(2025, 6, 1, 10, 0, 0),
+       OleDate::FromParts(2026, 5, 9, 9, 0, 0),
+       join({{Root() + "2025/"}, months(2026, 1, 4),
+             {Day(2026, 5, 1), Day(2026, 5, 2), Day(2026, 5, 3), Day(2026, 5, 4), Day(2026, 5, 5), Day(2026, 5, 6),
+              Day(2026, 5, 7), Day(2026, 5, 8)}}),
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host->clear();
+    clsLogFiles files;
+    EXPECT_EQ(files.FindLogFiles(etByAuthor, c.from, c.to, Root()), c.found);
+    std::vector<std::string> expected;
+    for (const auto& folder : c.folders) expected.push_back("Search Log-Files: " + folder);
+    EXPECT_EQ(host->ProgressTexts(), expected);
+  }
+  // Every year a date can have: a few thousand steps, and the one log.
+  host->clear();
+  clsLogFiles files;
+  EXPECT_EQ(files.FindLogFiles(etByAuthor, OleDate::FromParts(100, 1, 1), OleDate::FromParts(9999, 12, 31), Root()), 1);
+  EXPECT_EQ(Names(files), std::vector<std::string>{"a.log"});
+  const auto texts = host->ProgressTexts();
+  EXPECT_EQ(texts.size(), (2026u - 100u) + 4u + 31u + 7u + 12u + (9999u - 2028u + 1u));
+  EXPECT_EQ(texts.front(), "Search Log-Files: " + Root() + "0100/");
+  EXPECT_EQ(texts.back(), "Search Log-Files: " + Root() + "9999/");
+}
+
+// A tree that goes away during the search (a share that drops, a folder moved) ends it with
+// -1: the part read is not the period's, and the records it added are taken back. A day's
+// directory that goes while the tree stays is no loss.
+TEST_F(LogSearch, EndsWhenTheLogDirectoryGoesAwayDuringTheSearch) {
+  namespace fs = std::filesystem;
+  using Cause = SearchFailure::Cause;
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& tree)> meanwhile;  // the directory that holds _Log
+    std::optional<Cause> cause;  // none: the search goes through
+    std::error_code error;
+    std::int32_t found;
+    const char* lastDay;  // the day of the last progress text: where the search ended
+  } cases[] = {
+      {"moved away", [](const std::string& t) { fs::rename(t + "/_Log", t + "/_Moved"); }, Cause::Gone,
+       std::make_error_code(std::errc::no_such_file_or_directory), -1, "10"},
+      {"removed", [](const std::string& t) { fs::remove_all(t + "/_Log"); }, Cause::Gone,
+       std::make_error_code(std::errc::no_such_file_or_directory), -1, "10"},
+      {"a file in its place", [](const std::string& t) {
+         fs::rename(t + "/_Log", t + "/_Moved");
+         std::ofstream(t + "/_Log") << "x";
+       },
+       Cause::Gone, std::make_error_code(std::errc::not_a_directory), -1, "10"},
+      {"an empty directory in its place", [](const std::string& t) {
+         fs::rename(t + "/_Log", t + "/_Moved");
+         fs::create_directory(t + "/_Log");
+       },
+       Cause::Replaced, {}, -1, "10"},
+      // Every day's directory is there in the copy: only the check at the end sees it.
+      {"a copy in its place", [](const std::string& t) {
+         fs::rename(t + "/_Log", t + "/_Moved");
+         fs::copy(t + "/_Moved", t + "/_Log", fs::copy_options::recursive);
+       },
+       Cause::Replaced, {}, -1, "11"},
+      {"a day's directory removed", [](const std::string& t) { fs::remove_all(t + "/_Log/2026/05/10"); }, std::nullopt,
+       {}, 2, "11"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempDir tree;
+    for (const char* day : {"09", "10", "11"}) {
+      tree.WriteFile("_Log/2026/05/" + std::string(day) + "/D" + day + "@@3$Meier.log",
+                     Lines({Event(std::string(day) + "-05-2026", "10$00$00", "999")}));
+    }
+    int yields = 0;
+    // The first yield comes while the first day's entries are taken.
+    platform::SetYieldHook([&] {
+      if (++yields == 1) c.meanwhile(tree.path());
+    });
+    clsLogFiles files;
+    ASSERT_NE(files.Add(Log("kept.log")), nullptr);
+    host->clear();
+    const std::string root = tree / "_Log/";
+    EXPECT_EQ(files.FindLogFiles(etByAuthor, may9, OleDate::FromParts(2026, 5, 11, 23, 59, 59), root), c.found);
+    platform::SetYieldHook(nullptr);
+    ASSERT_FALSE(host->ProgressTexts().empty());
+    EXPECT_EQ(host->ProgressTexts().back(), "Search Log-Files: " + root + "2026/05/" + c.lastDay + "/");
+    if (c.cause) {
+      EXPECT_EQ(files.Failure(), (SearchFailure{*c.cause, root, c.error}));
+      EXPECT_EQ(Names(files), std::vector<std::string>{"kept.log"});
+    } else {
+      EXPECT_EQ(files.Failure(), std::nullopt);
+      EXPECT_EQ(Names(files), (std::vector<std::string>{"kept.log", "D09@@3$Meier.log", "D11@@3$Meier.log"}));
+    }
+  }
+}
+
+// A log that the share no longer gives (an input/output error) ends the search at its day,
+// on one thread as on several; a log that simply cannot be opened does not.
+TEST_F(LogSearch, EndsAtALogTheShareNoLongerGives) {
+  Log("a.log", Lines({Event("09-05-2026", "10$00$00", "999")}));
+  Log("c.log", "", "2026/05/11");
+  Log("b1.log", "", "2026/05/10");
+  std::string whyNot;
+  if (!testing::LinkToFileFailingToRead(Day(2026, 5, 10) + "b2.log", whyNot)) GTEST_SKIP() << whyNot;
+  Log("b3.log", "", "2026/05/10");
+  for (const int threads : {1, 2}) {
+    SCOPED_TRACE(threads);
+    SetParseThreads(threads);
+    host->clear();
+    clsLogFiles files;
+    EXPECT_EQ(files.FindLogFiles(etByAuthor, may9, OleDate::FromParts(2026, 5, 11, 23, 59, 59), Root()), -1);
+    EXPECT_EQ(files.Failure(),
+              (SearchFailure{SearchFailure::Cause::RequestFailed, Day(2026, 5, 10), std::make_error_code(std::errc::io_error)}));
+    EXPECT_EQ(files.Count(), 0);
+    EXPECT_EQ(host->ProgressTexts(), (std::vector<std::string>{"Search Log-Files: " + Day(2026, 5, 9),
+                                                               "Search Log-Files: " + Day(2026, 5, 10)}));
+  }
+  SetParseThreads(0);
+  EXPECT_TRUE(box->shown().empty());
 }
 
 TEST_F(LogSearch, CollectsTheKindsOfLogTheEvaluationTypeAsksFor) {

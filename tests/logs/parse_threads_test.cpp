@@ -1,10 +1,12 @@
 // The log search on several threads: the same records, messages, progress texts and yields in
-// the same order as on one, and every thread reads the code page and regional settings the
-// run started with, whatever the host changes meanwhile.
+// the same order as on one, every thread reads the code page and regional settings the run
+// started with, whatever the host changes meanwhile, and a batch ends at a file the share no
+// longer gives.
 #include "logs/clsLogFiles.h"
 #include "logs/log_fixtures.h"
 #include "logs/log_parse_pool.h"
 #include "platform/message_loop.h"
+#include "support/file_fixtures.h"
 #include "support/recording_message_box.h"
 #include "support/scoped_settings.h"
 #include "support/temp_dir.h"
@@ -149,6 +151,27 @@ TEST_F(ParseThreads, APoolLeftInTheMiddleOfABatchStopsCleanly) {
     ASSERT_EQ(results.size(), files.size());
     EXPECT_EQ(results.back().record->LogFile(), files.back());
   }
+}
+
+// A file the share no longer gives ends the batch there: the files after it are not parsed,
+// rather than each wait for a share that no longer answers.
+TEST_F(ParseThreads, ABatchEndsAtAFileTheShareNoLongerGives) {
+  std::vector<std::string> files;
+  for (int i = 0; i < 5; ++i) files.push_back(dir / ("_Log/2026/05/09/D" + std::to_string(i) + ".log"));
+  for (const int i : {0, 1, 3, 4}) dir.WriteFile("_Log/2026/05/09/D" + std::to_string(i) + ".log", "");
+  std::string whyNot;
+  if (!testing::LinkToFileFailingToRead(files[2], whyNot)) GTEST_SKIP() << whyNot;
+  LogParsePool pool(1, platform::SystemCodePage(), platform::CurrentRegionalSettings());
+  pool.Start(files, {});
+  const auto results = pool.Finish();
+  ASSERT_EQ(results.size(), files.size());
+  std::vector<std::string> seen;
+  for (const auto& result : results) {
+    seen.push_back(result.record ? "record" : result.failure ? "failure" : "left");
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"record", "record", "failure", "left", "left"}));
+  EXPECT_EQ(results[2].failure, (SearchFailure{SearchFailure::Cause::RequestFailed, dir / "_Log/2026/05/09/",
+                                               std::make_error_code(std::errc::io_error)}));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The run command every host shares: each way it stops, with its message, its progress and a
 // blank pane; a whole run to the shown report; the old report that survives a failed run and
-// is never shown as the new one; and the progress display cleared on every way out.
+// is never shown as the new one, a tree gone during the search included (for the insights
+// too); and the progress display cleared on every way out.
 #include "plugin/run_command.h"
 
 #include "env/language.h"
+#include "plugin/insights_run.h"
+#include "platform/message_loop.h"
 #include "evaluation/clsEvaluation.h"
 #include "logs/dictation_enums.h"
 #include "ovpi/action_names.h"
@@ -250,6 +253,60 @@ TEST_F(RunCommand, NeverShowsAnOldReportAsTheNewOne) {
   EXPECT_EQ(box->shown()[0].style, mb::kIconInformation);
   EXPECT_EQ(testing::ReadFile(result.reportPath), "the last report");
   EXPECT_EQ(Count(ovpi::kProgressClear), 1u);
+}
+
+// A tree that goes away during the search fails the evaluation and the insights alike: the
+// same message names the log directory and the cause, and the last report or page stays
+// and is not shown.
+TEST_F(RunCommand, FailsWhenTheTreeGoesAwayDuringTheSearch) {
+  const struct Case {
+    const char* what;
+    std::string lastFile;
+    std::function<RunOutcome(RunCommand&)> run;
+  } cases[] = {
+      {"evaluation", dir / "out/EvalSB_20261101_20261103.xml",
+       [](RunCommand& t) {
+         const RunResult result = t.Run();
+         EXPECT_EQ(t.view.calls.back(), "copy off");
+         for (const auto& call : t.view.calls) EXPECT_EQ(call.rfind("show", 0), std::string::npos) << call;
+         return result.outcome;
+       }},
+      {"insights", dir / "out/InsightsSB_20261101_20261103.html",
+       [](RunCommand& t) {
+         InsightsRequest request;
+         request.period = t.view.period;
+         request.evaluationType = logs::etByAuthor;
+         const InsightsOutcome outcome = RunInsights(request, t.directories, 0x1234, [](const std::string&) { return true; });
+         EXPECT_FALSE(outcome.insights);
+         return outcome.outcome;
+       }},
+  };
+  const std::string expected = "The evaluation failed (the directory " + dir / "tree/_Log/" +
+                               " could no longer be reached during the search: it is no longer there). No report was "
+                               "written.";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    box->clear();
+    host->clear();
+    view.calls.clear();
+    dir.WriteFile(c.lastFile.substr(dir.path().size() + 1), "the last one");
+    int yields = 0;
+    platform::SetYieldHook([&] {
+      if (++yields == 1) std::filesystem::rename(dir / "tree", dir / "moved");
+    });
+    EXPECT_EQ(c.run(*this), RunOutcome::EvaluationFailed);
+    platform::SetYieldHook(nullptr);
+    std::filesystem::rename(dir / "moved", dir / "tree");
+    ASSERT_EQ(box->shown().size(), 1u);
+    EXPECT_EQ(box->shown()[0].text, expected);
+    EXPECT_EQ(box->shown()[0].owner, 0x1234u);
+    EXPECT_EQ(testing::ReadFile(c.lastFile), "the last one");
+    EXPECT_EQ(Count(ovpi::kProgressClear), 1u);
+  }
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir / "out")) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"EvalSB_20261101_20261103.xml", "InsightsSB_20261101_20261103.html"}));
 }
 
 // A period without a single log file still writes a report: it is this run's and is shown.
