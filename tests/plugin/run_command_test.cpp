@@ -19,7 +19,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -205,7 +208,9 @@ TEST_F(RunCommand, StopsBeforeTheSearchWhenADirectoryStandsInPlaceOfTheReport) {
   std::vector<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(dir / "out")) left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"EvalSB_20261101_20261103.xml", "EvalSB_20261101_20261103.xsl"}));
+  // The lock of the name stays, empty.
+  EXPECT_EQ(left, (std::vector<std::string>{".EvalSB_20261101_20261103.lock", "EvalSB_20261101_20261103.xml",
+                                            "EvalSB_20261101_20261103.xsl"}));
 }
 
 // A log directory that is there but cannot be read says so, not that it was not found.
@@ -303,6 +308,35 @@ TEST(DefaultOutputName, CarriesOneDateForOneDayAndTwoForARange) {
     BuildDefaultOutputName(view);
     EXPECT_EQ(view.name, c.name);
   }
+}
+
+// Runs that write files of the same name take turns: while another run holds the name's lock,
+// the run says that it waits, and asks its question and writes only once it has the lock. The
+// lock file stays, empty.
+TEST_F(RunCommand, WaitsForAnotherRunOfTheSameNameBeforeItAsksOrWrites) {
+  const std::string report = dir / "out/EvalSB_20261101_20261103.xml";
+  dir.WriteFile("out/EvalSB_20261101_20261103.xml", "the last report");
+  const std::string lockPath = dir / "out/.EvalSB_20261101_20261103.lock";
+  int otherRun = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(otherRun, 0);
+  ASSERT_EQ(::flock(otherRun, LOCK_EX), 0);
+  std::vector<std::string> callsWhileWaiting;
+  std::string reportWhileWaiting;
+  host->FailOnText(std::string(ovpi::kProgressText), "Waiting for another run that writes " + report + "...", [&] {
+    callsWhileWaiting = view.calls;
+    reportWhileWaiting = testing::ReadFile(report);
+    ::close(std::exchange(otherRun, -1));  // the other run ends
+  });
+  const RunResult result = Run();
+  if (otherRun >= 0) ::close(otherRun);
+  ASSERT_EQ(result.outcome, RunOutcome::Shown);
+  EXPECT_EQ(callsWhileWaiting, (std::vector<std::string>{"blank", "name EvalSB_20261101_20261103"}));
+  EXPECT_EQ(reportWhileWaiting, "the last report");
+  ASSERT_GE(view.calls.size(), 3u);
+  EXPECT_EQ(view.calls[2].rfind("confirm ", 0), 0u) << view.calls[2];
+  EXPECT_NE(testing::ReadFile(report), "the last report");
+  EXPECT_TRUE(testing::PathExists(lockPath));
+  EXPECT_EQ(testing::ReadFile(lockPath), "");
 }
 
 }  // namespace
