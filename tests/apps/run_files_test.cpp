@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,15 +25,8 @@ extern char** environ;
 namespace ovr::cli {
 namespace {
 
-using ovr::testing::PathExists;
+using ovr::testing::NamesIn;
 using ovr::testing::ReadFile;
-
-std::vector<std::string> NamesIn(const std::string& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // A lock held the way another run holds it, until the object goes.
 class HeldLock {

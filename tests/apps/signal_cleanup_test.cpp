@@ -12,7 +12,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,12 +44,6 @@ constexpr int kStagingFailed = 3;
   for (;;) ::pause();
 }
 
-std::vector<std::string> NamesIn(const std::string& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) names.push_back(entry.path().filename());
-  return names;
-}
-
 TEST(SignalCleanup, RemovesWhatTheRunStagedAndEndsByTheSignal) {
   const struct Case {
     const char* what;
@@ -75,7 +68,7 @@ TEST(SignalCleanup, RemovesWhatTheRunStagedAndEndsByTheSignal) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "exit code " << WEXITSTATUS(status);
     EXPECT_EQ(WTERMSIG(status), c.endedBy);
-    EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{});
+    EXPECT_EQ(ovr::testing::NamesIn(dir.path()), std::vector<std::string>{});
   }
 }
 
