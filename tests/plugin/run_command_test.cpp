@@ -2,12 +2,14 @@
 // blank pane; a whole run to the shown report; the old report that survives a failed run and
 // is never shown as the new one; and the progress display cleared on every way out.
 #include "plugin/run_command.h"
+#include "plugin/run_lock.h"
 
 #include "env/language.h"
 #include "evaluation/clsEvaluation.h"
 #include "logs/dictation_enums.h"
 #include "ovpi/action_names.h"
 #include "platform/file_system.h"
+#include "platform/text.h"
 #include "support/recording_message_box.h"
 #include "support/scoped_settings.h"
 #include "support/scoped_startup_values.h"
@@ -339,5 +341,32 @@ TEST_F(RunCommand, WaitsForAnotherRunOfTheSameNameBeforeItAsksOrWrites) {
   EXPECT_EQ(testing::ReadFile(lockPath), "");
 }
 
+
+// A name that fills the longest file name as NAME.xml still has a lock: its lock file takes
+// the name's first part and a fingerprint of the whole, cut between characters.
+TEST(RunLockPath, FitsTheFolderForEveryNameAndTellsLongNamesApart) {
+  const testing::TempDir dir;
+  const std::string out = dir.MakeDirectories("out") + "/";
+  EXPECT_EQ(RunLockPath(out, "week"), out + ".week.lock");
+  const std::size_t limit = platform::LongestFileName(out);
+  const std::string longName(limit - 4, 'n');
+  const std::string umlauts = std::string(limit % 2, 'u') + [&] {
+    std::string text;
+    while (text.size() + 2 <= limit - 4) text += "\xC3\xBC";  // "ü"
+    return text;
+  }();
+  const std::vector<std::string> names = {longName, longName.substr(1) + "m", umlauts};
+  std::vector<std::string> paths;
+  for (const auto& name : names) {
+    const std::string path = RunLockPath(out, name);
+    const std::string fileName = path.substr(out.size());
+    EXPECT_LE(fileName.size(), limit) << fileName;
+    EXPECT_TRUE(platform::IsValidUtf8(fileName)) << fileName;
+    std::error_code error;
+    EXPECT_TRUE(platform::FileLock::Exclusive(path, nullptr, error).Held()) << error.message();
+    paths.push_back(path);
+  }
+  EXPECT_NE(paths[0], paths[1]);
+}
 }  // namespace
 }  // namespace ovr::plugin
