@@ -1,6 +1,7 @@
 // What both commands do first and say alike.
 #include "command_start.h"
 
+#include "command_output.h"
 #include "env/application_only_plugin.h"
 #include "env/configuration.h"
 #include "env/diagnostics.h"
@@ -52,7 +53,7 @@ std::shared_ptr<CommandLineHost> StartUp(const RunOptions& o, const std::string&
   answers.networkOVMCFFile = o.ovmcf.empty() ? std::string() : fs::absolute(o.ovmcf).lexically_normal().string();
   answers.dictationTree = tree;
   answers.outputDirectory = out;
-  auto host = std::make_shared<CommandLineHost>(answers, !o.quiet, o.trace);
+  auto host = std::make_shared<CommandLineHost>(answers, CommandOutput(o).ShowsProgress(), o.trace);
   if (!host->TraceError().empty()) {
     throw CLI::ValidationError("--trace", "cannot open \"" + o.trace + "\" for appending: " + host->TraceError());
   }

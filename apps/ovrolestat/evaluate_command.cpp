@@ -1,6 +1,7 @@
 // "ovrolestat evaluate".
 #include "evaluate_command.h"
 
+#include "command_output.h"
 #include "env/file_helpers.h"
 #include "env/language.h"
 #include "evaluation/report_columns.h"
@@ -138,20 +139,23 @@ int RunEvaluate(const RunOptions& o) {
   const auto& [host, tree, out, type, period] = *started;
   TerminalRunView view(*host, period, type, o.name, o.yes, out, {o.html, o.csv}, CriteriaOf(o));
 
-  const plugin::RunResult run = plugin::RunEvaluation(view, {tree, out, o.html ? ".html" : ".xml"});
+  const CommandOutput output(o);
+  plugin::RunResult run = plugin::RunEvaluation(view, {tree, out, o.html ? ".html" : ".xml"});
   if (run.outcome == plugin::RunOutcome::NameRefused) return kExitUsage;
   if (run.outcome != plugin::RunOutcome::Shown) return kExitFailed;
 
   // A report without dictations is still a report; the user learns why it is empty.
-  if (!run.counted) Say(env::GetText(run.found ? kTextNothingMatches : kTextNoLogFiles));
-  if (!env::DirExists(tree + "_OVData") && o.ovmcf.empty()) Say(env::GetText(kTextNoPersonLists, {tree + "_OVData"}));
+  if (!run.counted) output.Note(env::GetText(run.found ? kTextNothingMatches : kTextNoLogFiles));
+  if (!env::DirExists(tree + "_OVData") && o.ovmcf.empty()) {
+    output.Note(env::GetText(kTextNoPersonLists, {tree + "_OVData"}));
+  }
 
   const std::string base = run.reportPath.substr(0, run.reportPath.size() - std::string_view(".xml").size());
   std::vector<std::string> written = {run.reportPath, base + ".xsl"};
   bool complete = true;
   std::string error;
   const auto rows = evaluation::ReadReportRows(run.reportPath, error);
-  if (!rows && (!o.quiet || o.csv)) {
+  if (!rows && (output.ShowsResult() || o.csv)) {
     Say(error);
     complete = false;
   }
@@ -171,12 +175,11 @@ int RunEvaluate(const RunOptions& o) {
     Say(error);
     complete = false;
   }
+  // The last file of the name is in place: another run may write them now.
+  run.nameLock.reset();
 
-  const bool reportShown = !o.quiet && rows;
-  if (reportShown) std::cout << StandardOutputReport(o.format, *rows, report) << std::flush;
-  // A document for programs stays alone on stdout; the files written are then told on stderr.
-  std::ostream& paths = reportShown && o.format != "table" ? std::cerr : std::cout;
-  for (const auto& path : written) paths << path << "\n";
+  if (output.ShowsResult() && rows) std::cout << StandardOutputReport(o.format, *rows, report) << std::flush;
+  output.TellWrittenFiles(written);
   if (!StandardOutputWritten()) complete = false;
   return complete ? kExitWritten : kExitFailed;
 }

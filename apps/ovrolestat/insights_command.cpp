@@ -1,6 +1,7 @@
 // "ovrolestat insights".
 #include "insights_command.h"
 
+#include "command_output.h"
 #include "env/language.h"
 #include "insights_export.h"
 #include "insights_table.h"
@@ -51,15 +52,14 @@ int RunInsights(const RunOptions& o) {
                                       std::to_string(run.insights->datedInDirectories)}));
   }
   // Figures without dictations are still figures; the user learns why they are empty.
+  const CommandOutput output(o);
   if (run.logFiles == 0) {
-    Say(env::GetText(kTextNoLogFiles));
+    output.Note(env::GetText(kTextNoLogFiles));
   } else if (run.insights->all.dictations == 0) {
-    Say(env::GetText(kTextNothingMatches));
+    output.Note(env::GetText(kTextNothingMatches));
   }
-  const bool shown = !o.quiet;
-  if (shown) std::cout << StandardOutputInsights(o.format, run) << std::flush;
-  // A document for programs stays alone on stdout; the page written is then told on stderr.
-  if (o.html) (shown && o.format != "table" ? std::cerr : std::cout) << run.pagePath << "\n";
+  if (output.ShowsResult()) std::cout << StandardOutputInsights(o.format, run) << std::flush;
+  if (o.html) output.TellWrittenFiles({run.pagePath});
   return StandardOutputWritten() ? kExitWritten : kExitFailed;
 }
 

@@ -7,6 +7,7 @@
 #include "evaluate_command.h"
 #include "insights_command.h"
 #include "options.h"
+#include "signal_cleanup.h"
 #include "platform/text.h"
 
 #include <CLI/CLI.hpp>
@@ -16,6 +17,7 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
+  ovr::cli::HandleTerminatingSignals();
   CLI::App app{"ovrolestat: evaluates dictation logs per author (SB) or per typist (SK): the XML report (evaluate), "
                "and turnaround, open backlog and load over time (insights)"};
   app.require_subcommand(0, 1);

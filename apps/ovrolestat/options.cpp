@@ -114,7 +114,9 @@ void AddRunOptions(CLI::App* command, RunOptions& o, const std::string& defaultN
                       "files written then go to stderr")
       ->check(CLI::IsMember({"table", "csv", "tsv", "json"}));
   command->add_flag("--yes", o.yes, "Replace existing files without asking");
-  command->add_flag("--quiet", o.quiet, "No progress, no table (nor document in another --format)");
+  command->add_flag("--quiet", o.quiet,
+                    "No progress, notes, table or paths of the files written; stdout keeps the csv, tsv or json "
+                    "of --format, stderr the warnings and errors");
 
   const CLI::Validator aName(
       [](const std::string& text) {

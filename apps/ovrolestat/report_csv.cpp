@@ -65,12 +65,15 @@ std::string ListSeparatorOf(const platform::RegionalSettings& settings) {
   return settings.decimalSeparator == "," ? ";" : ",";
 }
 
-DelimitedStyle CsvFileStyle(const platform::RegionalSettings& settings) {
-  return {ListSeparatorOf(settings), settings.decimalSeparator, "\r\n", true, true, true};
+DelimitedStyle CsvStreamStyle(const platform::RegionalSettings& settings) {
+  return {ListSeparatorOf(settings), settings.decimalSeparator, "\n", false, true, true};
 }
 
-DelimitedStyle CsvStreamStyle(const platform::RegionalSettings& settings) {
-  return {ListSeparatorOf(settings), settings.decimalSeparator, "\n", false, true};
+DelimitedStyle CsvFileStyle(const platform::RegionalSettings& settings) {
+  DelimitedStyle style = CsvStreamStyle(settings);
+  style.lineEnd = "\r\n";
+  style.byteOrderMark = true;
+  return style;
 }
 
 DelimitedStyle TsvStyle() { return {"\t", ".", "\n", false, false}; }

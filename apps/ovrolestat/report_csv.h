@@ -20,7 +20,9 @@ struct DelimitedStyle {
   // Without quoting (TSV) TAB, CR and LF in a text become a blank.
   bool quoted = true;
   // A name a spreadsheet would take for a formula ("=", "+", "-", "@" first) gets a leading
-  // apostrophe, so that opening the file never runs what a file name in the tree says.
+  // apostrophe, so that opening the file never runs what a file name in the tree says. Every
+  // CSV has it, on stdout too, since it may end up in a spreadsheet all the same; TSV and JSON
+  // keep names as they are, for scripts.
   bool guardFormulas = false;
 };
 
@@ -34,10 +36,11 @@ std::string GuardedName(const std::string& name, const DelimitedStyle& style);
 // The list separator of the regional settings: ";" where the decimal separator is ",", else ",".
 std::string ListSeparatorOf(const platform::RegionalSettings& settings);
 
-// NAME.csv, for spreadsheets: regional separators, a UTF-8 byte-order mark, CR LF.
-DelimitedStyle CsvFileStyle(const platform::RegionalSettings& settings);
-// CSV on stdout, for programs: regional separators, no byte-order mark, LF.
+// CSV on stdout, for programs: regional separators, names guarded, no byte-order mark, LF.
+// Every CSV starts from it.
 DelimitedStyle CsvStreamStyle(const platform::RegionalSettings& settings);
+// NAME.csv, for spreadsheets: the same with a UTF-8 byte-order mark and CR LF.
+DelimitedStyle CsvFileStyle(const platform::RegionalSettings& settings);
 // TSV on stdout: TAB, the decimal mark ".", LF, no quoting.
 DelimitedStyle TsvStyle();
 

@@ -20,6 +20,9 @@
 //   (a run's threads read the code page and regional settings of its start:
 //    platform::ThreadCodePage, platform::ThreadRegionalSettings: platform::ThreadOverride)
 //   settings store mode           env::ReadBoolSetting        env::ForgetSettingsStoreMode
+//   temporary files staged        platform::RemoveStagedFiles platform::AddStagedFile,
+//     (removed on a signal)                                   ForgetStagedFile (by TemporaryFile,
+//                                                             ReplacementSet, WriteFileAtomically)
 #pragma once
 
 #include "env/configuration.h"
@@ -32,3 +35,4 @@
 #include "platform/message_loop.h"
 #include "platform/places.h"
 #include "platform/regional_settings.h"
+#include "platform/staged_files.h"

@@ -54,23 +54,20 @@ bool clsEvaluation::DoEvaluation(std::int32_t eEvaluationType, const OleDate& vF
   const std::string stylesheetName = logs::GetFileName(sXMLOutputFile, false) + ".xsl";
 
   env::ProgressText("Create XML-File...");
-  // The stylesheet and the report replace their old files together, once both are complete:
-  // a run that fails on the way leaves the last report and its stylesheet as they were.
-  platform::ReplacementSet files;
-  std::error_code error;
   const std::string stylesheet = GetXSLText(eEvaluationType);
-  if (stylesheet.empty() ||
-      !files.Stage(directory + stylesheetName, platform::SystemCodePage().Encode(stylesheet), error)) {
-    if (error) failureReason_ = CannotBeWritten(directory + stylesheetName, error);
+  if (stylesheet.empty()) return false;
+  // Known before the search, so the user does not wait for a run that cannot end well.
+  if (env::DirExists(directory + stylesheetName)) {
+    failureReason_ = CannotBeWritten(directory + stylesheetName, std::make_error_code(std::errc::is_a_directory));
     return false;
   }
-  // Known before the search, so the user does not wait for a run that cannot end well.
   if (env::DirExists(xmlFile)) {
     throw ReportWriteError(env::GetText(
         kTextEvaluationFailed, {CannotBeWritten(xmlFile, std::make_error_code(std::errc::is_a_directory))}));
   }
 
   std::int32_t processed = 0;
+  std::error_code error;
   try {
     clsPersons persons;
     if (!CollectPersons(eEvaluationType, vFromDate, vToDate, sLogRootPath, persons, processed)) {
@@ -79,6 +76,14 @@ bool clsEvaluation::DoEvaluation(std::int32_t eEvaluationType, const OleDate& vF
       return false;
     }
     env::ProgressText("Create Data Rows...");
+    // The stylesheet and the report replace their old files together, once both are complete:
+    // a run that fails on the way leaves the last report and its stylesheet as they were. Both
+    // are staged only now, so that a run cut short during the search leaves nothing behind.
+    platform::ReplacementSet files;
+    if (!files.Stage(directory + stylesheetName, platform::SystemCodePage().Encode(stylesheet), error)) {
+      failureReason_ = CannotBeWritten(directory + stylesheetName, error);
+      return false;
+    }
     // The report goes to its file row by row: a run over many persons never holds it whole.
     const platform::CodePage& codePage = platform::SystemCodePage();
     const bool staged = files.Stage(

@@ -3,6 +3,7 @@
 
 #include "platform/directory_cache.h"
 #include "platform/paths.h"
+#include "platform/staged_files.h"
 #include "platform/temporary_file.h"
 #include "platform/text.h"
 #include "platform/wildcard.h"
@@ -183,12 +184,14 @@ std::string NewTemporaryName(std::string_view path, std::string_view suffix) {
 bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::error_code& error) {
   const auto temporary = WriteTemporaryBeside(path, bytes, error);
   if (!temporary) return false;
-  if (::rename(temporary->c_str(), std::string(path).c_str()) != 0) {
+  const StagedFilesHold hold;
+  const bool renamed = ::rename(temporary->c_str(), std::string(path).c_str()) == 0;
+  if (!renamed) {
     error = LastError();
     ::unlink(temporary->c_str());
-    return false;
   }
-  return true;
+  ForgetStagedFile(*temporary);
+  return renamed;
 }
 
 std::size_t LongestFileName(std::string_view directory) {

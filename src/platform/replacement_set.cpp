@@ -2,6 +2,7 @@
 #include "platform/replacement_set.h"
 
 #include "platform/file_system.h"
+#include "platform/staged_files.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,6 +41,8 @@ bool ReplacementSet::Stage(std::string_view target, const std::function<void(Tem
 }
 
 bool ReplacementSet::Commit(std::error_code& error) {
+  // A signal's clean-up waits until every file is in place or every old one put back.
+  const StagedFilesHold hold;
   std::vector<Backup> backups;
   for (const auto& file : staged_) {
     Backup backup;
@@ -76,6 +79,7 @@ bool ReplacementSet::Commit(std::error_code& error) {
   for (const auto& backup : backups) {
     if (!backup.path.empty()) ::unlink(backup.path.c_str());
   }
+  for (const auto& file : staged_) ForgetStagedFile(file.temporary);
   staged_.clear();
   error.clear();
   return true;
@@ -97,7 +101,10 @@ void ReplacementSet::PutBack(const std::vector<Backup>& backups, std::size_t ren
 }
 
 void ReplacementSet::RemoveStaged() {
-  for (const auto& file : staged_) ::unlink(file.temporary.c_str());
+  for (const auto& file : staged_) {
+    ::unlink(file.temporary.c_str());
+    ForgetStagedFile(file.temporary);
+  }
   staged_.clear();
 }
 

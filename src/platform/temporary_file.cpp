@@ -2,8 +2,10 @@
 #include "platform/temporary_file.h"
 
 #include "platform/file_system.h"
+#include "platform/staged_files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,13 +18,29 @@ constexpr std::size_t kBufferSize = 256 * 1024;
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
+// Lists the new file as staged, with a lock that tells other processes it is in use. The lock
+// is taken on a descriptor of its own, so that closing the file when it is finished keeps it.
+void ListStaged(const std::string& path, int descriptor) {
+  int lockDescriptor = -1;
+  if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) lockDescriptor = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+  AddStagedFile(path, lockDescriptor);
+}
+
+void Unstage(const std::string& path) {
+  ::unlink(path.c_str());
+  ForgetStagedFile(path);
+}
+
 }  // namespace
 
 std::optional<TemporaryFile> TemporaryFile::Beside(std::string_view target, std::error_code& error) {
+  // Created and listed in one step: a signal's clean-up finds every file there is.
+  const StagedFilesHold hold;
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string path = NewTemporaryName(target, ".tmp");
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor >= 0) {
+      ListStaged(path, descriptor);
       error.clear();
       return TemporaryFile(std::move(path), descriptor);
     }
@@ -83,7 +101,7 @@ std::optional<std::string> TemporaryFile::Finish(std::error_code& error) {
   if (::close(descriptor) != 0 && !writeError_) writeError_ = LastError();
   if (writeError_) {
     error = writeError_;
-    ::unlink(path_.c_str());
+    Unstage(path_);
     return std::nullopt;
   }
   error.clear();
@@ -93,7 +111,7 @@ std::optional<std::string> TemporaryFile::Finish(std::error_code& error) {
 void TemporaryFile::Discard() {
   if (descriptor_ < 0) return;
   ::close(std::exchange(descriptor_, -1));
-  ::unlink(path_.c_str());
+  Unstage(path_);
 }
 
 std::optional<std::string> WriteTemporaryBeside(std::string_view path, std::string_view bytes,

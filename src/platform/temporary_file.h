@@ -1,6 +1,7 @@
 // A new file written under a short temporary name beside its target, in pieces through a
 // buffer, so that a large content never has to be held whole. It is removed again unless it
-// was finished.
+// was finished; a finished one stays listed as staged (platform/staged_files.h) until whoever
+// renames or removes it forgets it.
 #pragma once
 
 #include <optional>

@@ -16,6 +16,7 @@
 #include "platform/regional_settings.h"
 #include "platform/text.h"
 #include "plugin/run_checks.h"
+#include "plugin/run_lock.h"
 
 #include <new>
 
@@ -88,6 +89,10 @@ InsightsOutcome RunInsights(const InsightsRequest& request, const RunDirectories
   }
   const std::string logRoot = directories.dictationTree + "_Log" + "/";
   if (const auto refusal = LogRootRefusal(logRoot)) return stop(RunOutcome::LogRootMissing, *refusal);
+  platform::FileLock pageLock;
+  if (request.writePage) {
+    pageLock = ClaimOutputName(directories.output, logs::GetFileName(result.pagePath, false), result.pagePath);
+  }
   if (request.writePage && platform::IdentityOf(result.pagePath) &&
       !confirmReplace(env::GetText(20030, {result.pagePath}))) {
     return stop(RunOutcome::ReplaceDeclined, std::nullopt);

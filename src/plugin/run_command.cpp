@@ -13,6 +13,7 @@
 #include "platform/ole_date.h"
 #include "platform/text.h"
 #include "plugin/run_checks.h"
+#include "plugin/run_lock.h"
 
 #include <algorithm>
 #include <optional>
@@ -72,6 +73,7 @@ RunResult RunEvaluation(RunView& view, const RunDirectories& directories) {
   result.reportPath = directories.output + baseName + ".xml";
   const std::string logRoot = directories.dictationTree + "_Log" + "/";
   if (const auto refusal = LogRootRefusal(logRoot)) return stop(RunOutcome::LogRootMissing, *refusal, kIconExclamation);
+  result.nameLock = std::make_shared<platform::FileLock>(ClaimOutputName(directories.output, baseName, result.reportPath));
   const auto before = platform::IdentityOf(result.reportPath);
   if (before && !view.ConfirmReplace(env::GetText(20030, {result.reportPath}))) {
     return stop(RunOutcome::ReplaceDeclined, std::nullopt, 0);

@@ -5,10 +5,12 @@
 #pragma once
 
 #include "evaluation/record_filter.h"
+#include "platform/file_lock.h"
 #include "platform/message_box.h"
 #include "plugin/evaluation_period.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace ovr::plugin {
@@ -64,6 +66,9 @@ struct RunResult {
   std::string reportPath;  // the report's path once it is known
   bool counted = false;    // the report counts at least one log record of the period
   bool found = false;      // the period has log files, whether or not the criteria chose any
+  // The lock of the report's name (plugin/run_lock.h), taken before the question whether to
+  // replace: a host that writes more files of the name keeps it until its last one is in place.
+  std::shared_ptr<platform::FileLock> nameLock;
 };
 
 // The control's way to ask before replacing: a question box with Yes and No.

@@ -125,24 +125,28 @@ TEST_F(DelimitedText, NamesSurviveQuotingOrBecomeOneLine) {
   }
 }
 
-// A name that a spreadsheet would run as a formula is written as text in NAME.csv; programs
-// reading CSV on stdout get the name as it is.
-TEST_F(DelimitedText, TheSpreadsheetFileNeverHoldsAFormulaFromAName) {
+// A name that a spreadsheet would run as a formula is written as text in every CSV, NAME.csv
+// and stdout alike; TSV keeps the name as it is, for scripts.
+TEST_F(DelimitedText, NoCsvHoldsAFormulaFromAName) {
   const std::vector<std::string> names = {"=HYPERLINK(\"http://x\")", "+49 30", "-1", "@SUM(A1)", "Meier = Chef"};
   std::vector<evaluation::ReportRow> persons;
   for (std::size_t i = 0; i < names.size(); ++i) persons.push_back(PersonRow(std::to_string(i + 1), names[i], "0,5"));
   const auto report = ovr::testing::AuthorReport(persons, SumRow(std::to_string(persons.size()), "0,5"));
-  for (const bool file : {true, false}) {
-    SCOPED_TRACE(file ? "file" : "stream");
-    const DelimitedStyle style = file ? CsvFileStyle(german) : CsvStreamStyle(german);
+  const struct {
+    const char* what;
+    DelimitedStyle style;
+  } cases[] = {{"file", CsvFileStyle(german)}, {"stream", CsvStreamStyle(german)}, {"TSV", TsvStyle()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DelimitedStyle& style = c.style;
     std::string text = FormatDelimited(report, style, german);
     if (style.byteOrderMark) text.erase(0, 3);
     std::string error;
-    const auto records = ovr::testing::ReadDelimited(text, style.separator, style.lineEnd, true, error);
+    const auto records = ovr::testing::ReadDelimited(text, style.separator, style.lineEnd, style.quoted, error);
     ASSERT_TRUE(records) << error;
     ASSERT_EQ(records->size(), names.size() + 2);
     for (std::size_t i = 0; i < names.size(); ++i) {
-      const bool guarded = file && names[i].front() != 'M';
+      const bool guarded = style.quoted && names[i].front() != 'M';
       EXPECT_EQ((*records)[i + 1][1], (guarded ? "'" : "") + names[i]);
     }
     // The sum row's "-" is the report's own, not a name.

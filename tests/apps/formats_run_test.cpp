@@ -151,22 +151,9 @@ TEST_F(Formats, TheSpreadsheetFileIsTheCsvWithByteOrderMarkAndCrLf) {
     const ProgramResult result = RunExample("author", regional, language, {"--csv", "--quiet"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::string csvPath = Out("EvalSB_20261101_20261130.csv");
-    EXPECT_EQ(result.out, Out("EvalSB_20261101_20261130.xml") + "\n" + Out("EvalSB_20261101_20261130.xsl") + "\n" +
-                              csvPath + "\n");
+    EXPECT_EQ(result.out, "");
     const std::string golden = Golden(std::string("example_author_") + (language == "7" ? "de" : "en") + ".csv");
     EXPECT_EQ(ReadFile(csvPath), "\xEF\xBB\xBF" + platform::ReplaceAll(golden, "\n", "\r\n"));
-  }
-}
-
-// --quiet keeps every report off stdout, whatever the format; the files written are listed
-// there as before.
-TEST_F(Formats, QuietPrintsNoReportInAnyFormat) {
-  for (const char* format : {"table", "csv", "tsv", "json"}) {
-    const ProgramResult result = RunExample("author", "de-DE", "7", {"--format", format, "--quiet"});
-    ASSERT_EQ(result.exitCode, 0) << format << "\n" << result.err;
-    EXPECT_EQ(result.out, Out("EvalSB_20261101_20261130.xml") + "\n" + Out("EvalSB_20261101_20261130.xsl") + "\n")
-        << format;
-    EXPECT_EQ(result.err, "") << format;
   }
 }
 
@@ -177,7 +164,8 @@ TEST_F(Formats, ATableThatCannotBeWrittenIsToldAndTheReportKept) {
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err, "ovrolestat: " + Out("EvalSB_20261101_20261130.csv") +
                             " cannot be written: a directory has this name\n");
-  EXPECT_EQ(result.out, Out("EvalSB_20261101_20261130.xml") + "\n" + Out("EvalSB_20261101_20261130.xsl") + "\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_TRUE(PathExists(Out("EvalSB_20261101_20261130.xml")));
   EXPECT_EQ(ReadFile(Out("EvalSB_20261101_20261130.csv/inside")), "kept");
 }
 

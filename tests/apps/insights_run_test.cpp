@@ -112,7 +112,7 @@ TEST_F(InsightsRun, FiltersChooseTheRecordsAndAreNamedInTheSubtitle) {
     EXPECT_NE(json["subtitle"].text.find(c.subtitle), std::string::npos) << json["subtitle"].text;
   }
   // No record matching is said, not hidden.
-  EXPECT_NE(Run({"--typist", "nobody", "--quiet"}).err.find("None of the period's dictations matches"), std::string::npos);
+  EXPECT_NE(Run({"--typist", "nobody"}).err.find("None of the period's dictations matches"), std::string::npos);
 }
 
 TEST_F(InsightsRun, WritesOnePageWhoseChartsParseAsXmlAndThatNeedsNothingElse) {
@@ -214,7 +214,7 @@ TEST_F(InsightsRun, RefusesWhatItCannotRun) {
       {{"insights", "--tree", dir / "tree", "--by", "author", "--years", "2026", "--html", "--name", "a<b", "--lang", "en"},
        2, "a<b"},
       {{"insights", "--tree", dir / "tree", "--by", "author", "--years", "2026", "--priority", "soon"}, 2, "soon"},
-      {{"insights", "--tree", dir / "tree", "--by", "author", "--years", "2025", "--lang", "en", "--quiet"}, 0,
+      {{"insights", "--tree", dir / "tree", "--by", "author", "--years", "2025", "--lang", "en"}, 0,
        "No log file was found"},
   };
   for (const auto& c : cases) {

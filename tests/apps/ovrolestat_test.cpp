@@ -182,8 +182,9 @@ TEST_F(Ovrolestat, WritesTheReportAndPrintsTheTable) {
 TEST_F(Ovrolestat, NamesTheReportAndKeepsQuiet) {
   const Result result = RunProgram(dir, Evaluate({"--by", "typist", "--name", "week.final.xml", "--quiet", "--without-circulate"}));
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out, Out("week.final.xml") + "\n" + Out("week.final.xsl") + "\n");
+  EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(ovr::testing::PathExists(Out("week.final.xsl")));
   EXPECT_NE(ovr::testing::ReadFile(Out("week.final.xml")).find("<finished>"), std::string::npos);
 }
 

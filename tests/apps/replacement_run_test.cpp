@@ -72,16 +72,22 @@ TEST_F(Replacement, RemovesThePageAndTableThatTheRunDoesNotWriteAnew) {
     SCOPED_TRACE(label);
     for (const auto& extension : kExtensions) dir.WriteFile(std::string("out/") + kName + extension, "old " + extension);
     std::vector<std::string> more = c.options;
-    more.insert(more.end(), {"--yes", "--quiet"});
+    more.insert(more.end(), {"--yes", "--format", "json"});
     const ProgramResult result = ovr::testing::RunOvrolestat(dir, Evaluate(more));
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(States(), c.states);
-    // Only the files written are listed.
+    // Only the files written are listed, after the report.
     std::string listed;
     for (std::size_t i = 0; i < kExtensions.size(); ++i) {
       if (c.states[i] == "new") listed += Out(kExtensions[i]) + "\n";
     }
-    EXPECT_EQ(result.out, listed);
+    ASSERT_GE(result.err.size(), listed.size()) << result.err;
+    EXPECT_EQ(result.err.substr(result.err.size() - listed.size()), listed) << result.err;
+    for (std::size_t i = 0; i < kExtensions.size(); ++i) {
+      if (c.states[i] == "gone") {
+        EXPECT_EQ(result.err.find(Out(kExtensions[i])), std::string::npos) << result.err;
+      }
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // What ovrolestat says about a run that is odd but not wrong, and about what cannot be: a
 // report without dictations (none in the period, or none the filters choose), a tree without
 // person lists, a period that ends before it starts, and output that does not arrive.
+#include "platform/text.h"
 #include "program_run.h"
 #include "tree_generator.h"
 
@@ -8,6 +9,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -53,13 +55,19 @@ TEST_F(RunMessages, AReportWithoutDictationsOrPersonListsIsWrittenAndSaysWhy) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     if (!c.withLists) std::filesystem::remove_all(dir / "tree/_OVData");
+    // Notes are silenced by --quiet: this run shows progress and the table.
     auto arguments = Evaluate(c.period);
+    arguments.erase(std::find(arguments.begin(), arguments.end(), "--quiet"));
     arguments.push_back("--yes");
     const auto result = ovr::testing::RunOvrolestat(dir, arguments);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     std::string expected;
     for (const auto& line : c.lines) expected += line + "\n";
-    EXPECT_EQ(result.err, expected);
+    std::string said;
+    for (const auto& line : ovr::platform::SplitLines(result.err)) {
+      if (line.starts_with("ovrolestat: ")) said += std::string(line) + "\n";
+    }
+    EXPECT_EQ(said, expected) << result.err;
     EXPECT_NE(result.out.find(".xml\n"), std::string::npos) << result.out;
   }
 }

@@ -454,5 +454,17 @@ TEST_F(EvaluationRun, CriteriaThatChooseEveryRecordChangeNothing) {
   EXPECT_EQ(ovr::testing::ReadFile(dir / "out/chosen.xml"), expected);
 }
 
+
+// A run cut short during the search leaves nothing in the output folder: the stylesheet and
+// the report are staged only once the search is over.
+TEST_F(EvaluationRun, StagesNothingInTheOutputFolderBeforeTheSearchIsOver) {
+  BuildTree();
+  dir.WriteFile("out/r.xml", "the last report");
+  std::vector<std::string> namesAfterTheSearch;
+  host->FailOnText("PI_ProgressText", "Create Output Data...", [&] { namesAfterTheSearch = NamesIn(dir / "out"); });
+  EXPECT_TRUE(Run().DoEvaluation(logs::etByAuthor, from, to, LogRoot(), dir / "out/r.xml"));
+  EXPECT_EQ(namesAfterTheSearch, std::vector<std::string>{"r.xml"});
+  EXPECT_EQ(NamesIn(dir / "out"), (std::vector<std::string>{"r.xml", "r.xsl"}));
+}
 }  // namespace
 }  // namespace ovr::evaluation

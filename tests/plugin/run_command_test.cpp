@@ -3,6 +3,7 @@
 // is never shown as the new one, a tree gone during the search included (for the insights
 // too); and the progress display cleared on every way out.
 #include "plugin/run_command.h"
+#include "plugin/run_lock.h"
 
 #include "env/language.h"
 #include "plugin/insights_run.h"
@@ -11,6 +12,7 @@
 #include "logs/dictation_enums.h"
 #include "ovpi/action_names.h"
 #include "platform/file_system.h"
+#include "platform/text.h"
 #include "support/recording_message_box.h"
 #include "support/scoped_settings.h"
 #include "support/scoped_startup_values.h"
@@ -22,7 +24,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -208,7 +213,9 @@ TEST_F(RunCommand, StopsBeforeTheSearchWhenADirectoryStandsInPlaceOfTheReport) {
   std::vector<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(dir / "out")) left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"EvalSB_20261101_20261103.xml", "EvalSB_20261101_20261103.xsl"}));
+  // The lock of the name stays, empty.
+  EXPECT_EQ(left, (std::vector<std::string>{".EvalSB_20261101_20261103.lock", "EvalSB_20261101_20261103.xml",
+                                            "EvalSB_20261101_20261103.xsl"}));
 }
 
 // A log directory that is there but cannot be read says so, not that it was not found.
@@ -362,5 +369,61 @@ TEST(DefaultOutputName, CarriesOneDateForOneDayAndTwoForARange) {
   }
 }
 
+// Runs that write files of the same name take turns: while another run holds the name's lock,
+// the run says that it waits, and asks its question and writes only once it has the lock. The
+// lock file stays, empty.
+TEST_F(RunCommand, WaitsForAnotherRunOfTheSameNameBeforeItAsksOrWrites) {
+  const std::string report = dir / "out/EvalSB_20261101_20261103.xml";
+  dir.WriteFile("out/EvalSB_20261101_20261103.xml", "the last report");
+  const std::string lockPath = dir / "out/.EvalSB_20261101_20261103.lock";
+  int otherRun = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(otherRun, 0);
+  ASSERT_EQ(::flock(otherRun, LOCK_EX), 0);
+  std::vector<std::string> callsWhileWaiting;
+  std::string reportWhileWaiting;
+  host->FailOnText(std::string(ovpi::kProgressText), "Waiting for another run that writes " + report + "...", [&] {
+    callsWhileWaiting = view.calls;
+    reportWhileWaiting = testing::ReadFile(report);
+    ::close(std::exchange(otherRun, -1));  // the other run ends
+  });
+  const RunResult result = Run();
+  if (otherRun >= 0) ::close(otherRun);
+  ASSERT_EQ(result.outcome, RunOutcome::Shown);
+  EXPECT_EQ(callsWhileWaiting, (std::vector<std::string>{"blank", "name EvalSB_20261101_20261103"}));
+  EXPECT_EQ(reportWhileWaiting, "the last report");
+  ASSERT_GE(view.calls.size(), 3u);
+  EXPECT_EQ(view.calls[2].rfind("confirm ", 0), 0u) << view.calls[2];
+  EXPECT_NE(testing::ReadFile(report), "the last report");
+  EXPECT_TRUE(testing::PathExists(lockPath));
+  EXPECT_EQ(testing::ReadFile(lockPath), "");
+}
+
+
+// A name that fills the longest file name as NAME.xml still has a lock: its lock file takes
+// the name's first part and a fingerprint of the whole, cut between characters.
+TEST(RunLockPath, FitsTheFolderForEveryNameAndTellsLongNamesApart) {
+  const testing::TempDir dir;
+  const std::string out = dir.MakeDirectories("out") + "/";
+  EXPECT_EQ(RunLockPath(out, "week"), out + ".week.lock");
+  const std::size_t limit = platform::LongestFileName(out);
+  const std::string longName(limit - 4, 'n');
+  const std::string umlauts = std::string(limit % 2, 'u') + [&] {
+    std::string text;
+    while (text.size() + 2 <= limit - 4) text += "\xC3\xBC";  // "ü"
+    return text;
+  }();
+  const std::vector<std::string> names = {longName, longName.substr(1) + "m", umlauts};
+  std::vector<std::string> paths;
+  for (const auto& name : names) {
+    const std::string path = RunLockPath(out, name);
+    const std::string fileName = path.substr(out.size());
+    EXPECT_LE(fileName.size(), limit) << fileName;
+    EXPECT_TRUE(platform::IsValidUtf8(fileName)) << fileName;
+    std::error_code error;
+    EXPECT_TRUE(platform::FileLock::Exclusive(path, nullptr, error).Held()) << error.message();
+    paths.push_back(path);
+  }
+  EXPECT_NE(paths[0], paths[1]);
+}
 }  // namespace
 }  // namespace ovr::plugin

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -54,6 +55,15 @@ std::string ReadFile(std::string_view path) {
 bool PathExists(std::string_view path) {
   std::error_code error;
   return std::filesystem::exists(std::filesystem::path(path), error);
+}
+
+std::vector<std::string> NamesIn(std::string_view directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(directory))) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace ovr::testing

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ovr::testing {
 
@@ -30,5 +31,7 @@ class TempDir {
 // The whole content of a file, or an empty string when it cannot be read.
 std::string ReadFile(std::string_view path);
 bool PathExists(std::string_view path);
+// The names in a directory, hidden ones too, sorted: what a run left there.
+std::vector<std::string> NamesIn(std::string_view directory);
 
 }  // namespace ovr::testing
