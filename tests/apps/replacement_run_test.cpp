@@ -179,7 +179,10 @@ TEST_F(Replacement, ATreeThatGoesAwayReplacesNothing) {
     EXPECT_EQ(States(), (std::vector<std::string>{"old", "old", "old", "old"}));
   }
   std::vector<std::string> left;
-  for (const auto& entry : std::filesystem::directory_iterator(dir / "out")) left.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(dir / "out")) {
+    // The lock of the report's name stays, empty, by design.
+    if (entry.path().extension() != ".lock") left.push_back(entry.path().filename().string());
+  }
   EXPECT_EQ(left.size(), kExtensions.size()) << "a file of the failed runs was left behind";
 }
 

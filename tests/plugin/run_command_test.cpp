@@ -313,7 +313,9 @@ TEST_F(RunCommand, FailsWhenTheTreeGoesAwayDuringTheSearch) {
   std::vector<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(dir / "out")) left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"EvalSB_20261101_20261103.xml", "InsightsSB_20261101_20261103.html"}));
+  // The runs' locks stay, empty, beside the files they kept as they were.
+  EXPECT_EQ(left, (std::vector<std::string>{".EvalSB_20261101_20261103.lock", ".InsightsSB_20261101_20261103.lock",
+                                            "EvalSB_20261101_20261103.xml", "InsightsSB_20261101_20261103.html"}));
 }
 
 // A period without a single log file still writes a report: it is this run's and is shown.
