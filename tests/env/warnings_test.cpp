@@ -8,6 +8,7 @@
 #include "env/warnings.h"
 #include "ovpi/action_names.h"
 #include "platform/registry.h"
+#include "platform/settings_target.h"
 #include "support/test_host.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,10 @@ TEST(FailureCauses, SayTheKnownCausesInTheUsersLanguage) {
        "der Arbeitsspeicher reicht nicht aus"},
       {{1, platform::RegistryFileCategory()}, "the file is not in the expected format",
        "die Datei hat nicht das erwartete Format"},
+      {platform::FileKindError::kFifo, "a FIFO has this name", "ein FIFO trägt diesen Namen"},
+      {platform::FileKindError::kSocket, "a socket has this name", "ein Socket trägt diesen Namen"},
+      {platform::FileKindError::kCharacterDevice, "a device has this name", "ein Gerät trägt diesen Namen"},
+      {platform::FileKindError::kBlockDevice, "a device has this name", "ein Gerät trägt diesen Namen"},
   };
   for (const auto& c : cases) {
     SetLanguage(9, 0);
