@@ -114,6 +114,21 @@ TEST_F(OvhostWindow, BrokenPlugInsAreReportedAndTheGoodOneStillRuns) {
   EXPECT_THAT(copy.Text(), HasSubstr("ApplicationStart"));
 }
 
+// Anyone could put a library into a world-writable plug-in directory and have it run as the
+// user: the directory is not used, and the status bar and the trace say why.
+TEST_F(OvhostWindow, WorldWritablePlugInDirectoryIsRefusedWithTheReason) {
+  const std::string plugIns = dir_.MakeDirectories("plugins");
+  std::filesystem::copy_file(FakePlugInLibrary(), plugIns + "/libFakePlugIn.so");
+  ASSERT_EQ(::chmod(plugIns.c_str(), 0777), 0);
+
+  OpenWindow(plugIns);
+
+  const std::string why = "the plug-in directory " + plugIns + "/ is not used: anyone may write to it (mode 0777)";
+  EXPECT_EQ(StatusMessage().toStdString(), why);
+  EXPECT_THAT(TraceText(), HasSubstr(why));
+  EXPECT_EQ(FakePlugInJournal(plugIns + "/libFakePlugIn.so", "FakePlugIn").Text(), "");
+}
+
 // A library that claims the plug-in's identifiers and creates nothing sorts first: the real
 // plug-in still starts, once, and the window says that the identifiers are claimed twice.
 TEST_F(OvhostWindow, PlugInWhoseIdsAnotherLibraryClaimsStillStarts) {
