@@ -1,10 +1,12 @@
 // Fuzz target: any bytes as an INI file are read without failing, a small buffer gives a
-// prefix of the value cut at a character boundary, and a key written into the file reads
-// back exactly while another key keeps its value.
+// prefix of the value cut at a character boundary, a key written into the file reads back
+// exactly while another key keeps its value, and a write of what a line cannot hold (a line
+// break, a NUL) fails and leaves the file as it was.
 // Input: section, key and value to write, then another section and key, one a line; the rest
 // is the file's bytes (no bytes: no file).
 #include "input_lines.h"
 #include "platform/code_page.h"
+#include "platform/file_system.h"
 #include "platform/ini_profile.h"
 #include "platform/text.h"
 #include "scratch_dir.h"
@@ -25,10 +27,12 @@ constexpr std::string_view kMissing = "=missing=";  // no key written here can h
 
 bool IsOuterWhitespace(char c) { return c == ' ' || c == '\t'; }
 
-// Whether a name or value can stand in a key line as it is: no brackets, "=", line breaks or
-// whitespace at its ends, and only characters the code page holds.
+bool HoldsALineEnd(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos; }
+
+// Whether a name or value can stand in a key line as it is: no brackets, "=", line breaks,
+// NUL or whitespace at its ends, and only characters the code page holds.
 bool FitsTheFormat(std::string_view text) {
-  if (text.find_first_of("[]=\r\n") != std::string_view::npos) return false;
+  if (text.find_first_of("[]=") != std::string_view::npos || HoldsALineEnd(text)) return false;
   if (!text.empty() && (IsOuterWhitespace(text.front()) || IsOuterWhitespace(text.back()))) return false;
   const auto& codePage = ovr::platform::SystemCodePage();
   return codePage.Decode(codePage.Encode(text)) == text;
@@ -70,13 +74,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckSmallBuffer(section, key, path);
   CheckSmallBuffer(otherSection, otherKey, path);
 
+  if (HoldsALineEnd(section) || HoldsALineEnd(key) || HoldsALineEnd(value)) {
+    std::error_code error;
+    const auto before = ovr::platform::ReadWholeFile(path, error);
+    if (ovr::platform::WriteProfileString(section, key, value, path, error)) std::abort();
+    if (ovr::platform::ReadWholeFile(path, error) != before) std::abort();
+    return 0;
+  }
   // A key line starting with ";" is a comment, so such a key cannot be written.
   if (section.empty() || key.empty() || key.front() == ';' || !FitsTheFormat(section) || !FitsTheFormat(key) ||
       !FitsTheFormat(value)) {
     return 0;
   }
   const std::string otherBefore = GetProfileString(otherSection, otherKey, kMissing, path, kLargeBuffer);
-  if (!ovr::platform::WriteProfileString(section, key, value, path)) std::abort();
+  std::error_code error;
+  if (!ovr::platform::WriteProfileString(section, key, value, path, error)) std::abort();
   if (GetProfileString(section, key, kMissing, path, value.size() + 1) != ReadBackValue(value)) std::abort();
   const bool sameKey = ovr::platform::EqualsIgnoringCase(otherSection, section) &&
                        ovr::platform::EqualsIgnoringCase(otherKey, key);

@@ -18,6 +18,14 @@ constexpr std::int32_t kDefaultSubLanguageId = 1;
 
 QString DocumentsDirectory() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 
+// A path as a message shows it: line breaks and NUL written as \n, \r and \0, so that the
+// message stays one line and shows where they are.
+QString Shown(const QString& path) {
+  QString shown = QDir::toNativeSeparators(path);
+  shown.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
+  return shown.replace(QChar(u'\0'), QStringLiteral("\\0"));
+}
+
 QString AsDirectory(const QString& path) { return path.endsWith(u'/') ? path : path + u'/'; }
 
 std::optional<std::int32_t> ParseInteger(const QString& text) {
@@ -94,9 +102,15 @@ QString HostSettings::DictationTreeDirectory() const {
   return AsDirectory(Path(kDirectories, QStringLiteral("DictationTree"), DocumentsDirectory() + "/Dictations"));
 }
 
-void HostSettings::setDictationTreeDirectory(const QString& directory) {
-  document_.setValue(kDirectories, QStringLiteral("DictationTree"), directory);
+QString HostSettings::setDictationTreeDirectory(const QString& directory) {
+  if (!document_.setValue(kDirectories, QStringLiteral("DictationTree"), directory)) {
+    return QStringLiteral("The folder %1 cannot be the dictation tree: its name holds %2, which the settings file %3 "
+                          "cannot hold. The dictation tree stays %4")
+        .arg(Shown(directory), WhyNotOneLine(directory), QDir::toNativeSeparators(settingsFile_),
+             Shown(DictationTreeDirectory()));
+  }
   changed_ = true;
+  return {};
 }
 
 QString HostSettings::OutputDirectory() const {

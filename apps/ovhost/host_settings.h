@@ -37,7 +37,9 @@ class HostSettings {
   std::int32_t SubLanguageId() const;
   // Directories end in "/".
   QString DictationTreeDirectory() const;
-  void setDictationTreeDirectory(const QString& directory);
+  // Empty when set; else why not (a name that the settings file cannot hold), the setting then
+  // unchanged.
+  QString setDictationTreeDirectory(const QString& directory);
   QString OutputDirectory() const;
   QString PlugInDirectory() const;
   QString LocalIniFile() const;

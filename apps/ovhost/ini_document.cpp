@@ -2,6 +2,7 @@
 #include "ovhost/ini_document.h"
 
 #include "ovhost/regular_file.h"
+#include "platform/settings_target.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,12 @@ QString Quoted(const QString& value) {
 }
 
 }  // namespace
+
+QString WhyNotOneLine(const QString& text) {
+  const std::string bytes = text.toStdString();
+  if (ovr::platform::FitsInOneLine(bytes)) return {};
+  return bytes.find('\0') != std::string::npos ? QStringLiteral("a NUL character") : QStringLiteral("a line break");
+}
 
 std::optional<IniDocument> IniDocument::Read(const QString& path, QString& error) {
   IniDocument document;
@@ -151,19 +158,21 @@ std::optional<QString> IniDocument::Value(const QString& section, const QString&
   return found->value;
 }
 
-void IniDocument::setValue(const QString& section, const QString& key, const QString& value) {
+bool IniDocument::setValue(const QString& section, const QString& key, const QString& value) {
+  for (const QString& text : {section, key, value}) {
+    if (!WhyNotOneLine(text).isEmpty()) return false;
+  }
   const int header = FindSection(section);
   if (header < 0) {
     if (!lines_.isEmpty() && !lines_.last().trimmed().isEmpty()) lines_.append(QString());
     lines_.append(u'[' + section + u']');
     lines_.append(key + u'=' + Quoted(value));
-    return;
-  }
-  if (const auto found = FindKey(header, key)) {
+  } else if (const auto found = FindKey(header, key)) {
     lines_[found->line] = found->key + u'=' + Quoted(value);
-    return;
+  } else {
+    lines_.insert(EndOfSection(header), key + u'=' + Quoted(value));
   }
-  lines_.insert(EndOfSection(header), key + u'=' + Quoted(value));
+  return true;
 }
 
 bool IniDocument::Write(const QString& path, QString& error) const {
@@ -176,16 +185,21 @@ bool IniDocument::Write(const QString& path, QString& error) const {
     error = QStringLiteral("cannot create the directory %1").arg(QDir::toNativeSeparators(directory));
     return false;
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+  const auto cannotWrite = [&](const QString& cause) {
+    error = QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), cause);
     return false;
-  }
+  };
+  std::error_code failure;
+  const auto target = ovr::platform::FindSettingsTarget(QFile::encodeName(path).toStdString(), failure);
+  if (!target) return cannotWrite(QString::fromStdString(failure.message()));
+  QSaveFile file(QFile::decodeName(QByteArray::fromStdString(target->path)));
+  if (!file.open(QIODevice::WriteOnly)) return cannotWrite(file.errorString());
   for (const QString& line : lines_) file.write((line + lineEnding_).toUtf8());
-  if (!file.commit()) {
-    error = QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    return false;
+  if (!ovr::platform::KeepAttributes(file.handle(), *target, failure)) {
+    file.cancelWriting();
+    return cannotWrite(QString::fromStdString(failure.message()));
   }
+  if (!file.commit()) return cannotWrite(file.errorString());
   return true;
 }
 

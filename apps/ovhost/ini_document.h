@@ -10,6 +10,10 @@
 
 namespace ovhost {
 
+// Why the text cannot stand in one line of a settings file ("a line break", "a NUL
+// character"), or empty when it can.
+QString WhyNotOneLine(const QString& text);
+
 class IniDocument {
  public:
   // The file's lines; a missing file is an empty document. Nothing, with `error` set, when the
@@ -30,10 +34,14 @@ class IniDocument {
   std::optional<QString> Value(const QString& section, const QString& key) const;
 
   // Replaces the key's line, or adds the key at the end of its section, or adds the section.
-  void setValue(const QString& section, const QString& key, const QString& value);
+  // Refused, the document unchanged, when the section, key or value cannot stand in one line:
+  // the rest of it would be read as lines of their own.
+  bool setValue(const QString& section, const QString& key, const QString& value);
 
-  // Replaces the file in one step, so that a failed write leaves the old file whole. Refused
-  // while NotWritable() says why.
+  // Replaces the file in one step, so that a failed write leaves the old file whole, by the
+  // rule of every settings file (platform/settings_target.h): through symbolic links, keeping
+  // the file's mode and owner, never over what is not a regular file. Refused while
+  // NotWritable() says why.
   bool Write(const QString& path, QString& error) const;
 
  private:

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <set>
 #include <tuple>
 
 namespace ovhost {
@@ -170,6 +171,9 @@ void MainWindow::LoadPlugIns() {
   const QString directory = settings_->PlugInDirectory();
   const DirectoryLoad load = loader_->LoadDirectory(Utf8(directory));
   if (!load.error.empty()) ShowProblem(QString::fromStdString(load.error));
+  for (const std::string& shared : load.sharedIds) ShowProblem(QString::fromStdString(shared));
+  // A connector that several libraries claim starts once, from the first that creates it.
+  std::set<std::string> connectorIds;
   for (const PlugInLibrary& library : load.libraries) {
     if (!library.error.empty()) {
       ShowProblem(QString::fromStdString(library.error));
@@ -181,7 +185,7 @@ void MainWindow::LoadPlugIns() {
                               '.' + std::to_string(library.version.minor) + '.' +
                               std::to_string(library.version.revision) + ": " + ids);
     for (const auto& id : library.programIds) {
-      if (EndsWith(id, ovpi::kConnectorSuffix)) StartConnector(id);
+      if (EndsWith(id, ovpi::kConnectorSuffix) && connectorIds.insert(id).second) StartConnector(id);
     }
   }
   if (load.error.empty() && connectors_.empty()) {
@@ -257,7 +261,10 @@ void MainWindow::SwitchLanguage(std::int32_t languageId) {
 void MainWindow::ChooseDictationTree() {
   const QString chosen = dialogs_.chooseDirectory(this, settings_->DictationTreeDirectory());
   if (chosen.isEmpty()) return;
-  settings_->setDictationTreeDirectory(QDir::cleanPath(chosen));
+  if (const QString refused = settings_->setDictationTreeDirectory(QDir::cleanPath(chosen)); !refused.isEmpty()) {
+    ShowProblem(refused);
+    return;
+  }
   SaveSettings();
   RaiseAction(*form_->FormEvents(), ovpi::aeChanged, ovpi::kKeyDictationTree);
 }

@@ -33,7 +33,8 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   // Loads the plug-in directory and starts every connector (each program identifier ending
-  // in ".Connector"). Broken plug-ins are reported in the status bar and the trace, and skipped.
+  // in ".Connector") once. Broken plug-ins, and identifiers that several libraries claim, are
+  // reported in the status bar and the trace; broken plug-ins are skipped.
   void LoadPlugIns();
 
   const std::shared_ptr<HostApplication>& Application() const { return application_; }

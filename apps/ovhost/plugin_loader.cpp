@@ -1,12 +1,14 @@
 // Loads plug-in libraries and creates their objects by program identifier.
 #include "ovhost/plugin_loader.h"
 
+#include "ovhost/plugin_trust.h"
 #include "ovhost/regular_file.h"
 
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 namespace ovhost {
 
@@ -21,10 +23,40 @@ void* Symbol(void* handle, std::string_view libraryName, std::string_view entry)
   return ::dlsym(handle, ovpi::EntryPointName(libraryName, entry).c_str());
 }
 
+// "a", "a and b", "a, b and c".
+std::string Enumeration(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    if (index > 0) text += index + 1 == items.size() ? " and " : ", ";
+    text += items[index];
+  }
+  return text;
+}
+
+// The program identifiers that more than one of the libraries claim, each with its claimants.
+std::vector<std::string> SharedIds(const std::vector<PlugInLibrary>& libraries) {
+  std::map<std::string, std::vector<std::string>> claimants;
+  for (const PlugInLibrary& library : libraries) {
+    if (!library.error.empty()) continue;
+    for (const std::string& id : library.programIds) claimants[id].push_back(library.filePath);
+  }
+  std::vector<std::string> shared;
+  for (const auto& [id, files] : claimants) {
+    if (files.size() < 2) continue;
+    shared.push_back(id + " is claimed by " + Enumeration(files) +
+                     "; the first of them, in this order, that creates it is used");
+  }
+  return shared;
+}
+
 }  // namespace
 
 DirectoryLoad PlugInLoader::LoadDirectory(std::string_view directory) {
   DirectoryLoad result;
+  if (const std::string why = WhyNotTrusted(std::string(directory)); !why.empty()) {
+    result.error = "the plug-in directory " + std::string(directory) + " is not used: " + why;
+    return result;
+  }
   std::vector<std::filesystem::path> files;
   std::error_code error;
   for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
@@ -36,6 +68,7 @@ DirectoryLoad PlugInLoader::LoadDirectory(std::string_view directory) {
   }
   std::sort(files.begin(), files.end());
   for (const auto& file : files) result.libraries.push_back(LoadFile(file.string()));
+  result.sharedIds = SharedIds(result.libraries);
   return result;
 }
 
@@ -51,6 +84,10 @@ PlugInLibrary PlugInLoader::LoadFile(std::string_view path) {
   // between this look and the dlopen is not guarded against: that takes someone's intent.
   if (const std::string kind = NonRegularKind(library.filePath); !kind.empty()) {
     library.error = library.filePath + " is " + kind + ", not a plug-in library";
+    return library;
+  }
+  if (const std::string why = WhyNotTrusted(library.filePath); !why.empty()) {
+    library.error = library.filePath + " is not loaded: " + why;
     return library;
   }
   void* handle = ::dlopen(library.filePath.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -99,27 +136,25 @@ std::vector<PlugInLibrary> PlugInLoader::Libraries() const {
 }
 
 CreatedObject PlugInLoader::Create(std::string_view programId) {
-  CreatedObject created;
-  const auto lists = [&](const Loaded& loaded) {
+  const std::string quoted = '"' + std::string(programId) + '"';
+  std::vector<std::string> failures;
+  for (const Loaded& loaded : loaded_) {
     const auto& ids = loaded.library.programIds;
-    return std::find(ids.begin(), ids.end(), programId) != ids.end();
-  };
-  const auto found = std::find_if(loaded_.begin(), loaded_.end(), lists);
-  if (found == loaded_.end()) {
-    created.error = "no plug-in library provides \"" + std::string(programId) + "\"";
-    return created;
+    if (std::find(ids.begin(), ids.end(), programId) == ids.end()) continue;
+    ovpi::PlugInObject* handle = loaded.create(std::string(programId).c_str());
+    if (handle == nullptr) {
+      failures.push_back(loaded.library.filePath + " could not create " + quoted);
+      continue;
+    }
+    CreatedObject created;
+    created.object = *handle;
+    loaded.release(handle);
+    if (created.object.plugIn || created.object.formExtension) return created;
+    failures.push_back(loaded.library.filePath + " created an empty object for " + quoted);
   }
-  ovpi::PlugInObject* handle = found->create(std::string(programId).c_str());
-  if (handle == nullptr) {
-    created.error = found->library.filePath + " could not create \"" + std::string(programId) + "\"";
-    return created;
-  }
-  created.object = *handle;
-  found->release(handle);
-  if (!created.object.plugIn && !created.object.formExtension) {
-    created.error = found->library.filePath + " created an empty object for \"" + std::string(programId) + "\"";
-  }
-  return created;
+  CreatedObject none;
+  none.error = failures.empty() ? "no plug-in library provides " + quoted : Enumeration(failures);
+  return none;
 }
 
 }  // namespace ovhost

@@ -28,8 +28,10 @@ struct PlugInLibrary {
 };
 
 struct DirectoryLoad {
-  std::string error;  // the directory could not be listed
+  std::string error;  // the directory could not be listed, or must not be used
   std::vector<PlugInLibrary> libraries;
+  // One line for each program identifier that several loaded libraries claim.
+  std::vector<std::string> sharedIds;
 };
 
 // What Create handed out, copied out of the library's handle, or why nothing was created.
@@ -45,15 +47,17 @@ class PlugInLoader {
   PlugInLoader& operator=(const PlugInLoader&) = delete;
 
   // Loads every file named lib<Name>.so in the directory, in name order; other files are not
-  // plug-ins and are passed over without a word.
+  // plug-ins and are passed over without a word. A directory that others may write to is not
+  // used at all (plugin_trust.h).
   DirectoryLoad LoadDirectory(std::string_view directory);
-  // Loads one plug-in file; anything but a regular file (symbolic links followed) is refused
-  // unopened.
+  // Loads one plug-in file; anything but a regular file (symbolic links followed), and a file
+  // that others may write to, is refused unopened.
   PlugInLibrary LoadFile(std::string_view path);
 
   // The libraries loaded so far, without the skipped ones.
   std::vector<PlugInLibrary> Libraries() const;
-  // Creates an object of a program identifier; the first loaded library that lists it wins.
+  // Creates an object of a program identifier: from the first loaded library that lists it
+  // and creates it, so that a library claiming another's identifiers cannot hide it by failing.
   CreatedObject Create(std::string_view programId);
 
  private:

@@ -1,6 +1,8 @@
 // Opening a file only when it is a regular file.
 #include "ovhost/regular_file.h"
 
+#include "platform/settings_target.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,24 +11,10 @@
 
 namespace ovhost {
 
-namespace {
-
-std::string KindOf(mode_t mode) {
-  if (S_ISREG(mode)) return {};
-  if (S_ISDIR(mode)) return "a directory";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISCHR(mode)) return "a character device";
-  if (S_ISBLK(mode)) return "a block device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
-}
-
-}  // namespace
-
 std::string NonRegularKind(const std::string& path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return {};
-  return KindOf(status.st_mode);
+  return ovr::platform::NonRegularKindName(status.st_mode);
 }
 
 FileDescriptor::~FileDescriptor() {
@@ -65,7 +53,7 @@ OpenedFile OpenRegularFile(const std::string& path, int flags) {
     opened.errorNumber = errno;
     return opened;
   }
-  opened.nonRegularKind = KindOf(status.st_mode);
+  opened.nonRegularKind = ovr::platform::NonRegularKindName(status.st_mode);
   if (opened.nonRegularKind.empty()) opened.descriptor = std::move(descriptor);
   return opened;
 }

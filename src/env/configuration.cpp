@@ -4,6 +4,7 @@
 #include "env/directories.h"
 #include "env/file_helpers.h"
 #include "env/registry_access.h"
+#include "env/warnings.h"
 #include "platform/code_page.h"
 #include "platform/file_system.h"
 #include "platform/ini_profile.h"
@@ -44,8 +45,12 @@ bool GetINIBool(std::string_view section, std::string_view key, bool defaultValu
 }
 
 bool WriteINIInteger(std::string_view section, std::string_view key, std::int16_t value, std::string_view file) {
-  const bool written = platform::WriteProfileString(section, key, std::to_string(std::abs(static_cast<int>(value))), file);
+  std::error_code error;
+  const bool written =
+      platform::WriteProfileString(section, key, std::to_string(std::abs(static_cast<int>(value))), file, error);
   platform::FlushProfile(file);
+  // A host that names no file has no settings file to tell about.
+  if (!written && !file.empty()) WarnUnwritableSettings(platform::ProfilePath(file), error);
   return written;
 }
 

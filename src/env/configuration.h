@@ -21,7 +21,8 @@ void ForgetSettingsStoreMode();
 // True when the leading number of the key's text is not zero; the default when missing.
 bool GetINIBool(std::string_view section, std::string_view key, bool defaultValue, std::string_view file);
 
-// Writes the absolute value of a 16-bit number; true when the write was accepted.
+// Writes the absolute value of a 16-bit number; true when the write was accepted. A file that
+// cannot be written (not a regular file, no access) is left as it was, with a warning.
 bool WriteINIInteger(std::string_view section, std::string_view key, std::int16_t value, std::string_view file);
 
 // The text value of a key, found by scanning the file's lines: the section header and key name

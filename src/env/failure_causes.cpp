@@ -3,6 +3,7 @@
 
 #include "env/language.h"
 #include "platform/registry.h"
+#include "platform/settings_target.h"
 
 #include <cerrno>
 #include <new>
@@ -21,11 +22,19 @@ constexpr std::int32_t kTextActionOutOfMemory = 19017;
 constexpr std::int32_t kTextNotConnected = 19253;
 constexpr std::int32_t kTextInputOutput = 19254;
 constexpr std::int32_t kTextStaleHandle = 19255;
+constexpr std::int32_t kTextIsAFifo = 19271;
+constexpr std::int32_t kTextIsASocket = 19272;
+constexpr std::int32_t kTextIsADevice = 19273;
 
 }  // namespace
 
 std::string DescribeCause(const std::error_code& error) {
   if (error.category() == platform::RegistryFileCategory()) return GetText(kTextNotRegistryExport);
+  if (error.category() == platform::FileKindCategory()) {
+    if (error == platform::FileKindError::kFifo) return GetText(kTextIsAFifo);
+    if (error == platform::FileKindError::kSocket) return GetText(kTextIsASocket);
+    return GetText(kTextIsADevice);
+  }
   if (error == std::errc::no_space_on_device || error == std::error_condition(EDQUOT, std::generic_category())) return GetText(kTextDiskFull);
   if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
     return GetText(kTextAccessDenied);

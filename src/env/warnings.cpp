@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::int32_t kTextDirectoryUnreadable = 19018;
 constexpr std::int32_t kTextFileUnreadable = 19019;
+constexpr std::int32_t kTextSettingsUnwritable = 19270;
 
 struct GivenWarnings {
   std::mutex mutex;
@@ -48,6 +49,10 @@ void WarnUnreadableFile(std::string_view path, const std::error_code& error) {
 
 void WarnUnreadableDirectory(std::string_view path, const std::error_code& error) {
   Warn(GetText(kTextDirectoryUnreadable, {std::string(path), DescribeCause(error)}));
+}
+
+void WarnUnwritableSettings(std::string_view path, const std::error_code& error) {
+  Warn(GetText(kTextSettingsUnwritable, {std::string(path), DescribeCause(error)}));
 }
 
 void ForgetWarnings() {

@@ -17,6 +17,9 @@ void Warn(std::string_view text);
 void WarnUnreadableFile(std::string_view path, const std::error_code& error);
 void WarnUnreadableDirectory(std::string_view path, const std::error_code& error);
 
+// The warning of a settings file that could not be written and stays as it was.
+void WarnUnwritableSettings(std::string_view path, const std::error_code& error);
+
 // Starts afresh: every warning may be given once more. Called when a run starts.
 void ForgetWarnings();
 

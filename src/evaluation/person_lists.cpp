@@ -15,16 +15,16 @@ namespace {
 
 constexpr std::string_view kSeparator = "@@";
 
-// The names of a list file: its text in the system code page, as the workflow writes it, or
-// UTF-8 (without a byte-order mark) when the bytes are valid UTF-8, as a list edited on
-// another system is; blanks around the text removed; a line ends with CR LF or with LF alone,
-// so that no name holds a line break. No value when the file cannot be read.
+// The names of a list file: each line in the system code page, as the workflow writes it, or
+// UTF-8 (without a byte-order mark) when the line is valid UTF-8, as a line added on another
+// system is; blanks around the text removed; a line ends with CR LF or with LF alone, so that
+// no name holds a line break. No value when the file cannot be read.
 std::optional<std::vector<std::string>> ReadListFile(const std::string& path) {
   const auto bytes = env::ReadExistingFile(path);
   if (!bytes) return std::nullopt;
   std::string_view content = *bytes;
   if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
-  const std::string text(platform::TrimBlanks(platform::FileNameToText(content)));
+  const std::string text(platform::TrimBlanks(platform::LinesToText(content)));
   return logs::SplitText(platform::ReplaceAll(text, "\r\n", "\n"), "\n");
 }
 

@@ -124,4 +124,17 @@ std::string FileNameToText(std::string_view name) {
   return SystemCodePage().Decode(name);
 }
 
+std::string LinesToText(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find('\n');
+    const std::size_t length = end == std::string_view::npos ? bytes.size() : end + 1;
+    // Either rule reads the LF as LF, and a UTF-8 character never holds that byte.
+    text += FileNameToText(bytes.substr(0, length));
+    bytes.remove_prefix(length);
+  }
+  return text;
+}
+
 }  // namespace ovr::platform

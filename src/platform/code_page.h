@@ -55,4 +55,10 @@ using ThreadCodePage = ThreadOverride<CodePage>;
 // UTF-8, read in the system code page.
 std::string FileNameToText(std::string_view name);
 
+// A text file that may be UTF-8 or in the system code page, decided line by line (a line ends
+// at LF): a line that is valid UTF-8 is UTF-8, any other is read in the code page. A file
+// edited on two systems mixes both; one stray code-page byte must not turn the UTF-8 of every
+// other line into other characters.
+std::string LinesToText(std::string_view bytes);
+
 }  // namespace ovr::platform

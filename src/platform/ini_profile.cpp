@@ -5,6 +5,8 @@
 #include "platform/file_system.h"
 #include "platform/paths.h"
 #include "platform/places.h"
+#include "platform/settings_file.h"
+#include "platform/settings_target.h"
 #include "platform/text.h"
 
 #include <unicode/utf8.h>
@@ -79,8 +81,11 @@ std::string GetProfileString(std::string_view section, std::string_view key, std
 }
 
 bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
-                        std::string_view fileName) {
-  if (section.empty() || key.empty()) return false;
+                        std::string_view fileName, std::error_code& error) {
+  if (section.empty() || key.empty() || !FitsInOneLine(section) || !FitsInOneLine(key) || !FitsInOneLine(value)) {
+    error = std::make_error_code(std::errc::invalid_argument);
+    return false;
+  }
   const std::string path = ProfilePath(fileName);
   auto lines = ReadLines(path);
   const std::string entry = std::string(key) + "=" + std::string(value);
@@ -116,8 +121,7 @@ bool WriteProfileString(std::string_view section, std::string_view key, std::str
   }
   std::string text;
   for (const auto& line : lines) text += line + "\r\n";
-  std::error_code error;
-  return WriteFileAtomically(path, SystemCodePage().Encode(text), error);
+  return WriteSettingsFile(path, SystemCodePage().Encode(text), error);
 }
 
 bool FlushProfile(std::string_view) { return true; }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace ovr::platform {
 
@@ -20,9 +21,12 @@ std::string ProfilePath(std::string_view fileName);
 std::string GetProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
                              std::string_view fileName, std::size_t bufferSize = 256);
 
-// Writes key=value into the section. False when the file cannot be written.
+// Writes key=value into the section, by the rule of every settings file (settings_file.h):
+// through symbolic links, keeping the file's mode and owner. False, with `error` saying why,
+// when the file cannot be written, is not a regular file, or when the section, key or value
+// cannot stand in one line (a line break or NUL: invalid_argument); the file is then unchanged.
 bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
-                        std::string_view fileName);
+                        std::string_view fileName, std::error_code& error);
 
 // Writes are not cached, so there is nothing to flush; kept for callers that ask for it.
 bool FlushProfile(std::string_view fileName);

@@ -1,9 +1,16 @@
 // The settings store (INI file or registry by the marker file) and the INI readers and writer.
 #include "env/configuration.h"
 #include "env/isolated_user_data.h"
+#include "env/language.h"
+#include "env/warnings.h"
+#include "support/file_fixtures.h"
+#include "support/scoped_startup_values.h"
 #include "support/temp_dir.h"
+#include "support/test_host.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace ovr::env {
 namespace {
@@ -74,6 +81,24 @@ TEST_F(Configuration, WritesTheAbsoluteValueAndKeepsEveryOtherLine) {
   EXPECT_TRUE(WriteINIInteger("S", "K", 7, "fresh.ini"));
   EXPECT_EQ(testing::ReadFile(WindowsFile("fresh.ini")), "[S]\r\nK=7\r\n");
   EXPECT_FALSE(WriteINIInteger("S", "K", 1, user.dir() / "missing/dir/x.ini"));
+}
+
+// The local settings file is the host's: what is there and no file is left as it is, and the
+// host's trace says why the value was not written.
+TEST_F(Configuration, WarnsOfASettingsFileItCannotWriteAndLeavesIt) {
+  const ovr::testing::BlockingWatchdog watchdog;
+  const testing::ScopedStartupValues startup;
+  testing::ScopedTestHost host;
+  ForgetWarnings();
+  SetLanguage(9, 0);
+  user.dir().MakeDirectories("windows");
+  const std::string fifo = ovr::testing::MakeFifo(WindowsFile("local.ini"));
+  EXPECT_FALSE(WriteINIInteger("OVRoleStat.ctrlOVRoleStat", "SettingsCopied", -1, fifo));
+  EXPECT_FALSE(WriteINIInteger("OVRoleStat.ctrlOVRoleStat", "SettingsCopied", -1, ""));  // no file named: no word
+  ASSERT_EQ(host->traces().size(), 1u);
+  EXPECT_EQ(host->traces().front().text,
+            "WARNING: The settings file " + fifo + " cannot be written (a FIFO has this name); it stays as it was.");
+  EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
 }
 
 TEST_F(Configuration, ReadsIniValuesByItsOwnLineRules) {

@@ -8,6 +8,7 @@
 #include "env/warnings.h"
 #include "ovpi/action_names.h"
 #include "platform/registry.h"
+#include "platform/settings_target.h"
 #include "support/test_host.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,10 @@ TEST(FailureCauses, SayTheKnownCausesInTheUsersLanguage) {
       {{EIO, std::system_category()}, "an input/output error occurred", "ein Ein-/Ausgabefehler ist aufgetreten"},
       {{ESTALE, std::generic_category()}, "the file server no longer knows the file or directory (stale file handle)",
        "der Dateiserver kennt die Datei oder das Verzeichnis nicht mehr (veralteter Verweis)"},
+      {platform::FileKindError::kFifo, "a FIFO has this name", "ein FIFO trägt diesen Namen"},
+      {platform::FileKindError::kSocket, "a socket has this name", "ein Socket trägt diesen Namen"},
+      {platform::FileKindError::kCharacterDevice, "a device has this name", "ein Gerät trägt diesen Namen"},
+      {platform::FileKindError::kBlockDevice, "a device has this name", "ein Gerät trägt diesen Namen"},
   };
   for (const auto& c : cases) {
     SetLanguage(9, 0);

@@ -37,11 +37,14 @@ TEST_F(PersonLists, ReadTheListFileLineByLine) {
       {"   ", {}},
       {"", {}},
       {"  Anna \r\n\r\nM\xFCller", {"Anna ", "", "M\xC3\xBCller"}},  // trimmed as a whole only
-      // A list edited on another system: LF alone ends a line too, and UTF-8 (with or without
-      // a byte-order mark) is read as UTF-8; other bytes stay in the code page.
+      // A list edited on another system: LF alone ends a line too, and a line of UTF-8 (with
+      // or without a byte-order mark) is read as UTF-8; other lines stay in the code page,
+      // without changing how the lines around them are read.
       {"A\nB\r\nC\n", {"A", "B", "C", ""}},
       {"\xEF\xBB\xBFJ\xC3\xBCrgen\n\xC3\x96zil", {"J\xC3\xBCrgen", "\xC3\x96zil"}},
-      {"J\xC3\xBCrgen\r\nM\xFCller", {"J\xC3\x83\xC2\xBCrgen", "M\xC3\xBCller"}},
+      {"J\xC3\xBCrgen\r\nM\xFCller", {"J\xC3\xBCrgen", "M\xC3\xBCller"}},
+      {"M\xC3\xBCller\r\nSch\xF6n\nM\xC3\xBCller\r\nAnna", {"M\xC3\xBCller", "Sch\xC3\xB6n", "M\xC3\xBCller", "Anna"}},
+      {"G\xC3\xBCnther M\xFC\r\n", {"G\xC3\x83\xC2\xBCnther M\xC3\xBC", ""}},  // one line, one rule
   };
   WriteOvmcf("@@Ignored@@");
   for (const auto& c : cases) {

@@ -2,7 +2,8 @@
 // (FAKE_NAME). Its connector places its control on the main window's load (asking for the
 // program identifier FAKE_REQUESTED_CONTROL), resizes it and unloads it as a plug-in should;
 // its control is a plain widget that listens to the form's events. Both write what they
-// receive into a journal, which the tests read through <Name>_Journal. With
+// receive into a journal, which the tests read through <Name>_Journal. Its program identifiers
+// are those of the plug-in FAKE_CLAIMS (FAKE_NAME itself, unless it claims another's). With
 // FAKE_CREATE_REFUSES set, Create hands out nothing.
 #include "ovpi/plugin_library.h"
 
@@ -21,8 +22,8 @@
 namespace {
 
 constexpr const char* kName = FAKE_TEXT(FAKE_NAME);
-const std::string kConnectorId = std::string(kName) + ".Connector";
-const std::string kControlId = std::string(kName) + ".Control";
+const std::string kConnectorId = std::string(FAKE_TEXT(FAKE_CLAIMS)) + ".Connector";
+const std::string kControlId = std::string(FAKE_TEXT(FAKE_CLAIMS)) + ".Control";
 
 std::string& Journal() {
   static std::string journal;

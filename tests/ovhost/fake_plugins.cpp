@@ -11,6 +11,8 @@ namespace ovhost::testing {
 std::string FakePlugInLibrary() { return OVHOST_FAKE_PLUGIN; }
 std::string FakeOrphanLibrary() { return OVHOST_FAKE_ORPHAN; }
 std::string FakeRefusingLibrary() { return OVHOST_FAKE_REFUSING; }
+std::string ClaimantCreatingLibrary() { return OVHOST_CLAIMANT_CREATING; }
+std::string ClaimantRefusingLibrary() { return OVHOST_CLAIMANT_REFUSING; }
 std::string NoEntryPointsLibrary() { return OVHOST_NO_ENTRY_POINTS; }
 
 std::string DirectoryOf(const std::string& library) { return std::filesystem::path(library).parent_path().string(); }

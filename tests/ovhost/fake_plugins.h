@@ -11,6 +11,10 @@ std::string FakePlugInLibrary();
 std::string FakeOrphanLibrary();
 // libFakeRefusing.so: lists its program identifiers, but Create hands out nothing.
 std::string FakeRefusingLibrary();
+// libClaimantCreating.so and libClaimantRefusing.so: they list the program identifiers of
+// libFakePlugIn.so as their own; the first creates them, the second hands out nothing.
+std::string ClaimantCreatingLibrary();
+std::string ClaimantRefusingLibrary();
 // libNoEntryPoints.so: a shared library without the plug-in entry points.
 std::string NoEntryPointsLibrary();
 // The directory a library lies in (each fake plug-in has one of its own).

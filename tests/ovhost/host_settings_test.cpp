@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
@@ -161,6 +163,70 @@ TEST(OvhostSettings, MissingFileIsNotedAndCreatedOnTheFirstChange) {
   const HostSettings created(Q(file), QStringLiteral("/opt/ovhost"));
   EXPECT_EQ(created.LanguageId(), 7);
   EXPECT_EQ(created.MissingFileNote(), QString());
+}
+
+// A settings file linked to a shared one, kept private or given to someone stays so: the new
+// version goes through the link, with the file's mode and owner. What was put in its place
+// since it was read, and is no file, is refused and left as it is.
+TEST(OvhostSettings, SavesThroughLinksKeepingModeAndOwnerAndNeverOverWhatIsNoFile) {
+  const BlockingWatchdog watchdog;
+  const TempDir dir;
+  const std::string shared = dir.WriteFile("shared/ovhost.ini", "[Language]\nId=9\n");
+  ASSERT_EQ(::chmod(shared.c_str(), 0600), 0);
+  const passwd* nobody = ::getpwnam("nobody");
+  const bool giveAway = ::geteuid() == 0 && nobody != nullptr;
+  if (giveAway) {
+    ASSERT_EQ(::chown(shared.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  }
+  dir.MakeDirectories("user");
+  std::filesystem::create_symlink("../shared/ovhost.ini", dir / "user/ovhost.ini");
+
+  HostSettings settings(Q(dir / "user/ovhost.ini"), QStringLiteral("/opt/ovhost"));
+  settings.setLanguageId(7);
+  EXPECT_EQ(settings.Save(), QString());
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "user/ovhost.ini"));
+  EXPECT_EQ(ReadFile(shared), "[Language]\nId=7\n");
+  struct stat status {};
+  ASSERT_EQ(::stat(shared.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0600u);
+  if (giveAway) {
+    EXPECT_EQ(status.st_uid, nobody->pw_uid);
+  }
+
+  std::filesystem::remove(shared);
+  MakeFifo(shared);
+  settings.setLanguageId(8);
+  const QString refusal = settings.Save();
+  EXPECT_TRUE(refusal.contains(QStringLiteral("cannot write %1: a FIFO has this name").arg(Q(dir / "user/ovhost.ini"))))
+      << refusal.toStdString();
+  EXPECT_EQ(std::filesystem::status(shared).type(), std::filesystem::file_type::fifo);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "shared"), {}), 1);
+}
+
+// A value with a line break would end its line: on the next start the rest would be read as
+// keys of their own. It is refused with the reason, and the setting stays as it was.
+TEST(OvhostSettings, RefusesAFolderNameThatALineCannotHold) {
+  const TempDir dir;
+  const std::string file = dir.WriteFile("ovhost.ini", "[Directories]\nDictationTree=/srv/tree\n");
+  HostSettings settings(Q(file), QStringLiteral("/opt/ovhost"));
+  const struct {
+    QString name;
+    const char* shown;
+    const char* cause;
+  } cases[] = {
+      {QStringLiteral("/srv/a\n[Files]\nTrace=/etc/passwd"), "/srv/a\\n[Files]\\nTrace=/etc/passwd", "a line break"},
+      {QStringLiteral("/srv/a\rb"), "/srv/a\\rb", "a line break"},
+      {QStringLiteral("/srv/a") + QChar(u'\0') + QStringLiteral("b"), "/srv/a\\0b", "a NUL character"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(settings.setDictationTreeDirectory(c.name),
+              QStringLiteral("The folder %1 cannot be the dictation tree: its name holds %2, which the settings file %3 "
+                             "cannot hold. The dictation tree stays /srv/tree/")
+                  .arg(QString::fromUtf8(c.shown), QString::fromUtf8(c.cause), Q(file)));
+    EXPECT_EQ(settings.DictationTreeDirectory(), QStringLiteral("/srv/tree/"));
+  }
+  EXPECT_EQ(settings.Save(), QString());
+  EXPECT_EQ(ReadFile(file), "[Directories]\nDictationTree=/srv/tree\n");
 }
 
 // What sits where the settings file belongs, built in `dir`; the path to give as settings file.

@@ -114,6 +114,42 @@ TEST_F(OvhostWindow, BrokenPlugInsAreReportedAndTheGoodOneStillRuns) {
   EXPECT_THAT(copy.Text(), HasSubstr("ApplicationStart"));
 }
 
+// Anyone could put a library into a world-writable plug-in directory and have it run as the
+// user: the directory is not used, and the status bar and the trace say why.
+TEST_F(OvhostWindow, WorldWritablePlugInDirectoryIsRefusedWithTheReason) {
+  const std::string plugIns = dir_.MakeDirectories("plugins");
+  std::filesystem::copy_file(FakePlugInLibrary(), plugIns + "/libFakePlugIn.so");
+  ASSERT_EQ(::chmod(plugIns.c_str(), 0777), 0);
+
+  OpenWindow(plugIns);
+
+  const std::string why = "the plug-in directory " + plugIns + "/ is not used: anyone may write to it (mode 0777)";
+  EXPECT_EQ(StatusMessage().toStdString(), why);
+  EXPECT_THAT(TraceText(), HasSubstr(why));
+  EXPECT_EQ(FakePlugInJournal(plugIns + "/libFakePlugIn.so", "FakePlugIn").Text(), "");
+}
+
+// A library that claims the plug-in's identifiers and creates nothing sorts first: the real
+// plug-in still starts, once, and the window says that the identifiers are claimed twice.
+TEST_F(OvhostWindow, PlugInWhoseIdsAnotherLibraryClaimsStillStarts) {
+  const std::string plugIns = dir_.MakeDirectories("plugins");
+  const std::string good = plugIns + "/libFakePlugIn.so";
+  std::filesystem::copy_file(FakePlugInLibrary(), good);
+  std::filesystem::copy_file(ClaimantRefusingLibrary(), plugIns + "/libClaimantRefusing.so");
+
+  OpenWindow(plugIns);
+  ShowAndWaitForControl();
+
+  const std::string claim = "FakePlugIn.Connector is claimed by " + plugIns + "/libClaimantRefusing.so and " + good;
+  EXPECT_TRUE(window_->Problems().join(u'\n').contains(QString::fromStdString(claim)))
+      << window_->Problems().join(u'\n').toStdString();
+  EXPECT_THAT(TraceText(), HasSubstr(claim));
+  EXPECT_THAT(TraceText(), ::testing::Not(HasSubstr("No plug-in found")));
+  const std::string journal = FakePlugInJournal(good, "FakePlugIn").Text();
+  ASSERT_NE(journal.find("ApplicationStart"), std::string::npos) << journal;
+  EXPECT_EQ(journal.find("ApplicationStart"), journal.rfind("ApplicationStart")) << journal;
+}
+
 TEST_F(OvhostWindow, UnreadableSettingsLeaveAUsableWindow) {
   const std::string settings = dir_.MakeDirectories("ovhost.ini");
   OpenWindowWithSettings(QString::fromStdString(settings));
@@ -370,6 +406,28 @@ TEST_F(OvhostWindow, CancelledDictationTreeChoiceChangesNothing) {
   Trigger("actionDictationTree");
 
   EXPECT_THAT(events_, IsEmpty());
+  EXPECT_EQ(ovr::testing::ReadFile(settingsFile_), before);
+}
+
+// A folder name with a line break would end its line in the settings file: on the next start
+// the rest would be read as keys of their own. It is refused and said, and nothing changes.
+TEST_F(OvhostWindow, DictationTreeNameThatALineCannotHoldIsRefused) {
+  OpenWindow();
+  ShowAndWaitForControl();
+  events_.clear();
+  const std::string before = ovr::testing::ReadFile(settingsFile_);
+  chosenDirectory_ = QString::fromStdString(dir_.MakeDirectories("crafted\n[Directories]\nPlugIns=\n"));
+
+  Trigger("actionDictationTree");
+
+  const QString message = QStringLiteral("The folder %1/crafted\\n[Directories]\\nPlugIns=\\n cannot be the dictation "
+                                         "tree: its name holds a line break, which the settings file %2 cannot hold. "
+                                         "The dictation tree stays %1/tree/")
+                              .arg(QString::fromStdString(dir_.path()), QString::fromStdString(settingsFile_));
+  EXPECT_EQ(StatusMessage().left(message.size()), message);
+  EXPECT_THAT(TraceText(), HasSubstr(message.toStdString()));
+  EXPECT_THAT(events_, IsEmpty());
+  EXPECT_EQ(Execute("PI_GetDirectory", {204}), dir_ / "tree/");
   EXPECT_EQ(ovr::testing::ReadFile(settingsFile_), before);
 }
 

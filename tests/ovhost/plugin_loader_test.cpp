@@ -7,7 +7,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <iostream>
 
 namespace ovhost {
 namespace {
@@ -127,6 +135,118 @@ TEST(OvhostPlugInLoader, RefusesWhatIsNoRegularFileUnopened) {
     EXPECT_EQ(load.libraries[index].error, expected[index].second);
   }
   EXPECT_TRUE(loader.Create("FakePlugIn.Connector").object.plugIn);
+}
+
+// A plug-in runs with the rights of whoever starts ovhost: a directory or library that
+// someone else may write to is not used, and the reason is given. A user's own build, group-
+// writable for the user's private group alone (Debian's umask 002), is used.
+TEST(OvhostPlugInLoader, RefusesDirectoriesAndLibrariesOthersMayWriteTo) {
+  const passwd* nobody = ::getpwnam("nobody");
+  const group* nogroup = ::getgrnam("nogroup");
+  const passwd* me = ::getpwuid(::geteuid());
+  ASSERT_NE(me, nullptr);
+  const group* mine = ::getgrgid(me->pw_gid);
+  const bool privateGroup = mine != nullptr && std::string(mine->gr_name) == me->pw_name && mine->gr_mem[0] == nullptr;
+  const bool root = ::geteuid() == 0;
+  struct Case {
+    const char* title;
+    bool library;     // the library is changed, else the directory
+    mode_t mode;
+    uid_t owner;      // -1: left as it is
+    gid_t group;      // -1: left as it is
+    bool possible;    // false: needs what this user has not (root, a private group)
+    std::string why;  // empty: used
+  };
+  const uid_t same = static_cast<uid_t>(-1);
+  const gid_t sameGroup = static_cast<gid_t>(-1);
+  const uid_t nobodyId = nobody != nullptr ? nobody->pw_uid : same;
+  const gid_t nogroupId = nogroup != nullptr ? nogroup->gr_gid : sameGroup;
+  const std::string myName = me->pw_name;
+  const Case cases[] = {
+      {"directory 0755", false, 0755, same, sameGroup, true, ""},
+      {"directory 0777", false, 0777, same, sameGroup, true, "anyone may write to it (mode 0777)"},
+      {"directory 1777", false, 01777, same, sameGroup, true, "anyone may write to it (mode 1777)"},
+      {"directory 0775 of the private group", false, 0775, same, me->pw_gid, privateGroup, ""},
+      {"directory 0775 of another group", false, 0775, same, nogroupId, root && nogroup != nullptr,
+       "the group nogroup may write to it (mode 0775), and it is not the private group of its owner " + myName},
+      {"directory of another user", false, 0755, nobodyId, sameGroup, root && nobody != nullptr,
+       "it belongs to the user nobody, who is neither root nor you"},
+      {"library 0644", true, 0644, same, sameGroup, true, ""},
+      {"library 0666", true, 0666, same, sameGroup, true, "anyone may write to it (mode 0666)"},
+      {"library 0664 of the private group", true, 0664, same, me->pw_gid, privateGroup, ""},
+      {"library 0664 of another group", true, 0664, same, nogroupId, root && nogroup != nullptr,
+       "the group nogroup may write to it (mode 0664), and it is not the private group of its owner " + myName},
+      {"library of another user", true, 0755, nobodyId, sameGroup, root && nobody != nullptr,
+       "it belongs to the user nobody, who is neither root nor you"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    if (!c.possible) {
+      std::cout << "passed over: " << c.title << " (needs root or a user private group)\n";
+      continue;
+    }
+    const TempDir dir;
+    const std::string plugIns = dir.MakeDirectories("plugins");
+    const std::string library = plugIns + "/libFakePlugIn.so";
+    std::filesystem::copy_file(FakePlugInLibrary(), library);
+    const std::string& changed = c.library ? library : plugIns;
+    ASSERT_EQ(::chown(changed.c_str(), c.owner, c.group), 0) << std::strerror(errno);
+    ASSERT_EQ(::chmod(changed.c_str(), c.mode), 0);
+
+    PlugInLoader loader;
+    const DirectoryLoad load = loader.LoadDirectory(plugIns);
+
+    if (c.why.empty()) {
+      EXPECT_EQ(load.error, "");
+      ASSERT_EQ(load.libraries.size(), 1u);
+      EXPECT_EQ(load.libraries.front().error, "");
+      EXPECT_TRUE(loader.Create("FakePlugIn.Connector").object.plugIn);
+    } else if (c.library) {
+      EXPECT_EQ(load.error, "");
+      ASSERT_EQ(load.libraries.size(), 1u);
+      EXPECT_EQ(load.libraries.front().error, library + " is not loaded: " + c.why);
+      EXPECT_TRUE(loader.Libraries().empty());
+    } else {
+      EXPECT_EQ(load.error, "the plug-in directory " + plugIns + " is not used: " + c.why);
+      EXPECT_TRUE(load.libraries.empty());
+    }
+  }
+}
+
+// A second library that lists the same program identifiers must not hide the first by failing
+// to create them: the first in name order whose object is created is used, and the load says
+// that the identifiers are claimed twice.
+TEST(OvhostPlugInLoader, UsesTheFirstLibraryInNameOrderThatCreatesAClaimedId) {
+  struct Case {
+    std::string claimant;
+    const char* createdBy;  // the name the connector gives itself
+  } cases[] = {
+      {testing::ClaimantRefusingLibrary(), "FakePlugIn"},
+      {testing::ClaimantCreatingLibrary(), "ClaimantCreating"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.claimant);
+    const TempDir dir;
+    const std::string claimant = dir / std::filesystem::path(c.claimant).filename().string();
+    std::filesystem::copy_file(c.claimant, claimant);
+    std::filesystem::copy_file(FakePlugInLibrary(), dir / "libFakePlugIn.so");
+
+    PlugInLoader loader;
+    const DirectoryLoad load = loader.LoadDirectory(dir.path());
+
+    ASSERT_EQ(load.libraries.size(), 2u);
+    const std::string claimants = claimant + " and " + (dir / "libFakePlugIn.so");
+    EXPECT_THAT(load.sharedIds,
+                ElementsAre("FakePlugIn.Connector is claimed by " + claimants +
+                                "; the first of them, in this order, that creates it is used",
+                            "FakePlugIn.Control is claimed by " + claimants +
+                                "; the first of them, in this order, that creates it is used"));
+    const CreatedObject connector = loader.Create("FakePlugIn.Connector");
+    EXPECT_EQ(connector.error, "");
+    ASSERT_TRUE(connector.object.plugIn);
+    EXPECT_EQ(connector.object.plugIn->PlugInName(), c.createdBy);
+    EXPECT_TRUE(loader.Create("FakePlugIn.Control").object.formExtension);
+  }
 }
 
 TEST(OvhostPlugInLoader, MissingDirectoryIsAnError) {

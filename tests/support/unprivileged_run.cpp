@@ -1,6 +1,10 @@
 // Checks run in a child process without privileges.
 #include "support/unprivileged_run.h"
 
+#include "platform/file_system.h"
+#include "platform/language_library.h"
+#include "platform/places.h"
+
 #include <grp.h>
 #include <pwd.h>
 #include <sys/types.h>
@@ -57,6 +61,21 @@ bool GiveTo(const std::string& directory, uid_t uid, gid_t gid, std::string& why
   return !error;
 }
 
+// In the child, before it gives up root: reads every language file, so that the texts of its
+// messages do not depend on where the build lies. A checkout in a home directory (mode 0700)
+// is out of reach for "nobody", and so are the language files beside the test programs.
+void ReadLanguageFilesNow() {
+  for (const std::string& directory : platform::LanguageDirectories()) {
+    std::error_code error;
+    const auto files = platform::ListDirectory(directory, "*.orl", error);
+    if (!files) continue;
+    for (const auto& file : *files) {
+      std::string text;
+      platform::GetResString(file.name, 0, text, 0, 0, 0);
+    }
+  }
+}
+
 // In the child: gives up root for good; false when it is kept.
 bool DropTo(uid_t uid, gid_t gid) {
   if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) return false;
@@ -96,12 +115,14 @@ UnprivilegedRun RunWithoutPrivileges(const std::string& fixture, const std::func
     // The child leaves with _exit: the parent's objects (the temporary directory among them)
     // must not be destroyed twice.
     ::close(fds[0]);
+    if (root) ReadLanguageFilesNow();
     if (root && !DropTo(uid, gid)) {
       WriteAll(fds[1], std::string("cannot give up root: ") + std::strerror(errno));
       ::_exit(kCannotDrop);
     }
     if (::access(fixture.c_str(), R_OK | W_OK | X_OK) != 0) {
-      WriteAll(fds[1], "the child cannot reach " + fixture + ": " + std::strerror(errno));
+      WriteAll(fds[1], "the user \"nobody\" cannot reach " + fixture + " (" + std::strerror(errno) +
+                           "): a directory above it is private");
       ::_exit(kCannotReach);
     }
     std::string seen;
@@ -123,7 +144,7 @@ UnprivilegedRun RunWithoutPrivileges(const std::string& fixture, const std::func
   }
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
     run.seen = text;
-  } else if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotDrop) {
+  } else if (WIFEXITED(status) && (WEXITSTATUS(status) == kCannotDrop || WEXITSTATUS(status) == kCannotReach)) {
     run.whyNot = text;
   } else if (WIFEXITED(status)) {
     run.seen = "the child ended with " + std::to_string(WEXITSTATUS(status)) + ": " + text;
