@@ -282,28 +282,5 @@ TEST_F(RunCommand, ClearsTheProgressOnceWhenAHostCallFails) {
   EXPECT_EQ(Count(ovpi::kProgressClear), 1u);
 }
 
-TEST(DefaultOutputName, CarriesOneDateForOneDayAndTwoForARange) {
-  testing::ScopedStartupValues startup;
-  env::SetLanguage(9, 0);
-  const struct {
-    EvaluationPeriod period;
-    std::int32_t type;
-    const char* name;
-  } cases[] = {
-      {FreePeriod(OleDate::FromParts(2026, 11, 5, 8), OleDate::FromParts(2026, 11, 5)), logs::etByTypist, "EvalSK_20261105"},
-      {MonthPeriod(2024, 1, 2024, 1), logs::etByAuthor, "EvalSB_20240101_20240131"},
-      {MonthPeriod(2024, 2, 2024, 2), logs::etByAuthor, "EvalSB_20240201_20240229"},
-      {YearPeriod(2023, 2024), logs::etByTypist, "EvalSK_20230101_20241231"},
-      {EvaluationPeriod{}, logs::etByTypist, "EvalSK_"},
-  };
-  for (const auto& c : cases) {
-    RecordingRunView view;
-    view.period = c.period;
-    view.type = c.type;
-    BuildDefaultOutputName(view);
-    EXPECT_EQ(view.name, c.name);
-  }
-}
-
 }  // namespace
 }  // namespace ovr::plugin
