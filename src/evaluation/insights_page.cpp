@@ -107,7 +107,7 @@ std::string BacklogSection(const Insights& insights) {
 std::string LoadSection(const Insights& insights) {
   std::string html = "<h2>" + EscapeMarkup(LoadTitle(insights)) + "</h2>";
   html += "<figure>" + LoadChart(insights) + "</figure>";
-  // One row per day or week: all dictations, then each person's.
+  // One row per bucket: all dictations, then each person's.
   html += "<div class=\"wide\"><table><thead><tr>" + HeadingCell(LoadBucketHeading(insights), false) +
           HeadingCell(env::GetText(kTextAll), true);
   for (const auto& person : insights.persons) html += HeadingCell(PersonLabel(person), true);
