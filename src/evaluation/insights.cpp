@@ -114,15 +114,15 @@ bool SwappedFallsOn(const OleDate& date, std::int64_t day) {
 
 // What the figures take of one record's dates, where only plausible dates count as days.
 struct RecordDays {
-  bool implausible = false;             // a begin or finished date was logged that is not plausible
-  std::optional<OleDate> day;           // begun, else its log's day
-  std::optional<std::int64_t> loadDay;  // the day's number when it lies in the period
+  bool implausible = false;    // a begin or finished date was logged that is not plausible
+  std::optional<OleDate> day;  // begun, else its log's day
+  bool inPeriod = false;       // the day lies in the period
 };
 
 void Take(Gathering& gathering, const logs::clsLogFile& record, const RecordDays& days, bool backlogApplies) {
   PersonInsights& figures = gathering.figures;
   ++figures.dictations;
-  if (!days.loadDay) ++figures.beganElsewhere;
+  if (!days.inPeriod) ++figures.beganElsewhere;
 
   if (record.DictationIsFinished()) {
     const OleDate begun = record.DictationBeginDateTime();
@@ -264,7 +264,7 @@ Insights ComputeInsights(const logs::clsLogFiles& records, std::int32_t evaluati
     if (days.day) {
       const std::int64_t day = DayNumber(*days.day);
       if (day >= firstDayOfPeriod && day <= lastDayOfPeriod) {
-        days.loadDay = day;
+        days.inPeriod = true;
         loadDays.push_back({where->second, day});
       }
     }

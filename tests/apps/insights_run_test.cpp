@@ -141,6 +141,8 @@ TEST_F(InsightsRun, WritesOnePageWhoseChartsParseAsXmlAndThatNeedsNothingElse) {
   EXPECT_EQ(charts, 2);
   EXPECT_NE(page.find("<title>Dictation insights per author (SB)"), std::string::npos);
   EXPECT_NE(page.find("Open backlog as of 10.05.2026"), std::string::npos);
+  EXPECT_NE(page.find(">No date</th><th class=\"number\">Implausible date</th><th class=\"number\">Inconsistent<"),
+            std::string::npos);
 }
 
 // A name from the tree that holds markup stays text in the page and in its charts.
