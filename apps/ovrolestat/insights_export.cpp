@@ -27,6 +27,7 @@ std::vector<std::string> Fields(const Insights& insights, const PersonInsights& 
                                      duration(t.percentile90Seconds),
                                      duration(t.maximumSeconds),
                                      std::to_string(t.missingDate),
+                                     std::to_string(t.implausibleDate),
                                      std::to_string(t.inconsistent)};
   const auto& b = person.backlog;
   const bool backlog = insights.backlogApplies;
@@ -37,6 +38,15 @@ std::vector<std::string> Fields(const Insights& insights, const PersonInsights& 
   fields.push_back(std::to_string(person.beganElsewhere));
   for (const std::int32_t count : person.load) fields.push_back(std::to_string(count));
   return fields;
+}
+
+std::string LoadPer(evaluation::LoadBucket bucket) {
+  switch (bucket) {
+    case evaluation::LoadBucket::Day: return "day";
+    case evaluation::LoadBucket::Week: return "week";
+    case evaluation::LoadBucket::Month: return "month";
+  }
+  return "day";
 }
 
 std::string Seconds(bool known, std::int64_t seconds) { return known ? std::to_string(seconds) : "null"; }
@@ -53,6 +63,7 @@ std::string PersonJson(const Insights& insights, const PersonInsights& person, c
                                                      {"percentile90Seconds", Seconds(measured, t.percentile90Seconds)},
                                                      {"longestSeconds", Seconds(measured, t.maximumSeconds)},
                                                      {"noDate", std::to_string(t.missingDate)},
+                                                     {"implausibleDate", std::to_string(t.implausibleDate)},
                                                      {"inconsistent", std::to_string(t.inconsistent)}})});
   if (insights.backlogApplies) {
     const auto& b = person.backlog;
@@ -76,9 +87,9 @@ std::string PersonJson(const Insights& insights, const PersonInsights& person, c
 }  // namespace
 
 std::string FormatInsightsDelimited(const Insights& insights, const DelimitedStyle& style) {
-  std::vector<std::string> headings = {env::GetText(10102), env::GetText(19226), env::GetText(19212),
-                                       env::GetText(19213), env::GetText(19214), env::GetText(19215),
-                                       env::GetText(19216), env::GetText(19217), env::GetText(19219)};
+  std::vector<std::string> headings = {env::GetText(10102), env::GetText(19226)};
+  for (auto& heading : evaluation::TurnaroundHeadings()) headings.push_back(std::move(heading));
+  headings.push_back(env::GetText(19219));
   for (const auto priorityClass : evaluation::kPriorityClasses) {
     headings.push_back(evaluation::ColumnHeading(evaluation::PriorityColumnOf(priorityClass)));
   }
@@ -111,7 +122,7 @@ std::string FormatInsightsJson(const Insights& insights, const std::string& titl
                      {"by", JsonString(insights.evaluationType == logs::etByAuthor ? "author" : "typist")},
                      {"period", JsonInlineObject({{"start", JsonDateTime(insights.from)}, {"end", JsonDateTime(insights.to)}})},
                      {"backlogAsOf", insights.backlogApplies ? JsonDateTime(insights.backlogMoment) : "null"},
-                     {"loadPer", JsonString(insights.bucket == evaluation::LoadBucket::Day ? "day" : "week")},
+                     {"loadPer", JsonString(LoadPer(insights.bucket))},
                      {"loadStarts", buckets},
                      {"persons", persons},
                      {"all", PersonJson(insights, insights.all, "", 2)}},

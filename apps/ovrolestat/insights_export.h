@@ -1,5 +1,5 @@
 // The insights for programs and spreadsheets: one delimited table (a row per person and one
-// for all, a column per figure and per day or week of the load) and a JSON document with
+// for all, a column per figure and per day, week or month of the load) and a JSON document with
 // every figure, durations in seconds.
 #pragma once
 

@@ -16,6 +16,11 @@ namespace {
 using evaluation::Insights;
 using evaluation::PersonInsights;
 
+constexpr std::int32_t kTextName = 10102;
+// In the order of the turnaround's headings: measured, median, 90th percentile, longest, no
+// date, implausible date, inconsistent.
+constexpr std::int32_t kTurnaroundShortHeadings[] = {19235, 19236, 19237, 19238, 19239, 19281, 19240};
+constexpr std::int32_t kTextTurnaroundLegend = 19241;
 const char* const kBlock = "\xE2\x96\x88";
 constexpr std::size_t kWidestBar = 30;
 
@@ -23,7 +28,7 @@ constexpr std::size_t kWidestBar = 30;
 TextTable PersonTable(const Insights& insights, std::vector<std::string> numberHeadings,
                       const std::function<std::vector<std::string>(const PersonInsights&)>& cells) {
   TextTable table;
-  table.headings = {env::GetText(10102)};
+  table.headings = {env::GetText(kTextName)};
   table.headings.insert(table.headings.end(), numberHeadings.begin(), numberHeadings.end());
   table.rightAligned.assign(table.headings.size(), true);
   table.rightAligned[0] = false;
@@ -40,9 +45,9 @@ TextTable PersonTable(const Insights& insights, std::vector<std::string> numberH
 
 std::string Turnaround(const Insights& insights, std::optional<std::size_t> width) {
   TextTable table = PersonTable(insights, evaluation::TurnaroundHeadings(), evaluation::TurnaroundCells);
-  table.shortHeadings = {env::GetText(10102)};
-  for (std::int32_t id = 19235; id <= 19240; ++id) table.shortHeadings.push_back(env::GetText(id));
-  table.legend = env::GetText(19241);
+  table.shortHeadings = {env::GetText(kTextName)};
+  for (const std::int32_t id : kTurnaroundShortHeadings) table.shortHeadings.push_back(env::GetText(id));
+  table.legend = env::GetText(kTextTurnaroundLegend);
   return env::GetText(19211) + "\n\n" + RenderTextTable(table, width);
 }
 
@@ -64,7 +69,7 @@ std::string Bar(std::int32_t count, std::int32_t largest, std::size_t barWidth) 
 std::string Load(const Insights& insights, std::optional<std::size_t> width) {
   auto build = [&](bool withPersons, std::size_t barWidth) {
     TextTable table;
-    table.headings = {env::GetText(insights.bucket == evaluation::LoadBucket::Day ? 19234 : 19244), env::GetText(19225)};
+    table.headings = {evaluation::LoadBucketHeading(insights), env::GetText(19225)};
     if (withPersons) {
       for (const auto& person : insights.persons) table.headings.push_back(evaluation::PersonLabel(person));
     }
@@ -108,8 +113,7 @@ std::string Load(const Insights& insights, std::optional<std::size_t> width) {
   if (const std::size_t room = barRoom(table); room >= kNarrowestBar) {
     table = build(!personsLeftOut, std::min(room, kWidestBar));
   }
-  const std::int32_t title = insights.bucket == evaluation::LoadBucket::Day ? 19221 : 19222;
-  return env::GetText(title) + "\n\n" + RenderTextTable(table, width) +
+  return evaluation::LoadTitle(insights) + "\n\n" + RenderTextTable(table, width) +
          (personsLeftOut ? env::GetText(19245) + "\n" : std::string()) + env::GetText(19230) + "\n";
 }
 

@@ -1,6 +1,6 @@
 // The insights as text for the terminal: the title lines, the turnaround of finished
 // dictations, the open backlog (or why it does not apply) and the load over time with a bar
-// per day or week, in as many columns as the output has.
+// per day, week or month, in as many columns as the output has.
 #pragma once
 
 #include "evaluation/insights.h"

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <unordered_map>
+#include <utility>
 
 namespace ovr::evaluation {
 namespace {
@@ -32,34 +33,53 @@ struct Gathering {
   std::optional<std::int64_t> oldestOpenSecond;  // of the earliest open dictation
 };
 
-// The buckets of the period: the first day of each and the day number the first starts on.
+// The month of a day as a count of months since year 0, so that months subtract.
+std::int64_t MonthNumber(std::int64_t day) {
+  const auto parts = OleDate::FromDays(static_cast<double>(day)).Parts();
+  return static_cast<std::int64_t>(parts.year) * 12 + parts.month - 1;
+}
+
+// The load's buckets: the first day of each, and how a day finds its bucket.
 struct Buckets {
   LoadBucket kind = LoadBucket::Day;
-  std::int64_t firstDay = 0;
+  std::int64_t firstDay = 0;    // the day number the first bucket starts on
+  std::int64_t firstMonth = 0;  // by month: its MonthNumber
   std::vector<OleDate> starts;
 
-  std::optional<std::size_t> IndexOf(std::int64_t day) const {
-    if (day < firstDay) return std::nullopt;
-    const auto index = static_cast<std::size_t>((day - firstDay) / (kind == LoadBucket::Day ? 1 : 7));
-    return index < starts.size() ? std::optional(index) : std::nullopt;
+  // Only for days from the first to the last the buckets were made for.
+  std::size_t IndexOf(std::int64_t day) const {
+    switch (kind) {
+      case LoadBucket::Day: return static_cast<std::size_t>(day - firstDay);
+      case LoadBucket::Week: return static_cast<std::size_t>((day - firstDay) / 7);
+      case LoadBucket::Month: return static_cast<std::size_t>(MonthNumber(day) - firstMonth);
+    }
+    return 0;
   }
 };
 
-Buckets BucketsOf(const OleDate& from, const OleDate& to, int firstDayOfWeek) {
+// The buckets from day `first` to day `last`: per day for a short span, per week (from the
+// regional first day of the week) for a longer one, per month beyond two years.
+Buckets BucketsOf(std::int64_t first, std::int64_t last, int firstDayOfWeek) {
   Buckets buckets;
-  const std::int64_t first = DayNumber(from);
-  const std::int64_t last = DayNumber(to);
-  const OleDate firstDate = OleDate::FromDays(static_cast<double>(first));
-  if (last - first + 1 <= kMostDaysCountedPerDay) {
-    buckets.firstDay = first;
+  buckets.firstDay = first;
+  const std::int64_t days = last - first + 1;
+  if (days <= kMostDaysCountedPerDay) {
     for (std::int64_t day = first; day <= last; ++day) buckets.starts.push_back(OleDate::FromDays(static_cast<double>(day)));
     return buckets;
   }
-  buckets.kind = LoadBucket::Week;
-  // The week that holds the first day starts on the regional first day of the week.
-  buckets.firstDay = first - (firstDate.Parts().weekday - firstDayOfWeek + 7) % 7;
-  for (std::int64_t day = buckets.firstDay; day <= last; day += 7) {
-    buckets.starts.push_back(OleDate::FromDays(static_cast<double>(day)));
+  if (days <= kMostDaysCountedPerWeek) {
+    buckets.kind = LoadBucket::Week;
+    const int weekday = OleDate::FromDays(static_cast<double>(first)).Parts().weekday;
+    buckets.firstDay = first - (weekday - firstDayOfWeek + 7) % 7;
+    for (std::int64_t day = buckets.firstDay; day <= last; day += 7) {
+      buckets.starts.push_back(OleDate::FromDays(static_cast<double>(day)));
+    }
+    return buckets;
+  }
+  buckets.kind = LoadBucket::Month;
+  buckets.firstMonth = MonthNumber(first);
+  for (std::int64_t month = buckets.firstMonth; month <= MonthNumber(last); ++month) {
+    buckets.starts.push_back(OleDate::FromParts(static_cast<int>(month / 12), static_cast<int>(month % 12) + 1, 1));
   }
   return buckets;
 }
@@ -92,23 +112,25 @@ bool SwappedFallsOn(const OleDate& date, std::int64_t day) {
   return swapped.HasValue() && DayNumber(swapped) == day;
 }
 
-void Take(Gathering& gathering, const logs::clsLogFile& record, const std::optional<OleDate>& directoryDay,
-          const Buckets& buckets, bool backlogApplies) {
+// What the figures take of one record's dates, where only plausible dates count as days.
+struct RecordDays {
+  bool implausible = false;    // a begin or finished date was logged that is not plausible
+  std::optional<OleDate> day;  // begun, else its log's day
+  bool inPeriod = false;       // the day lies in the period
+};
+
+void Take(Gathering& gathering, const logs::clsLogFile& record, const RecordDays& days, bool backlogApplies) {
   PersonInsights& figures = gathering.figures;
   ++figures.dictations;
-  const OleDate begun = record.DictationBeginDateTime();
-  const std::optional<OleDate> day = begun.HasValue() ? std::optional(begun) : directoryDay;
-  const auto bucket = day ? buckets.IndexOf(DayNumber(*day)) : std::nullopt;
-  if (bucket) {
-    ++figures.load[*bucket];
-  } else {
-    ++figures.beganElsewhere;
-  }
+  if (!days.inPeriod) ++figures.beganElsewhere;
 
   if (record.DictationIsFinished()) {
+    const OleDate begun = record.DictationBeginDateTime();
     const OleDate finished = record.DictationFinishedDateTime();
     if (!begun.HasValue() || !finished.HasValue()) {
       ++figures.turnaround.missingDate;
+    } else if (days.implausible) {
+      ++figures.turnaround.implausibleDate;
     } else if (const std::int64_t seconds = SecondsBetween(begun, finished); seconds < 0) {
       ++figures.turnaround.inconsistent;
     } else {
@@ -123,8 +145,8 @@ void Take(Gathering& gathering, const logs::clsLogFile& record, const std::optio
   } else {
     ++figures.backlog.openOther;
   }
-  if (day) {
-    const std::int64_t second = SecondsOf(*day);
+  if (days.day) {
+    const std::int64_t second = SecondsOf(*days.day);
     if (!gathering.oldestOpenSecond || second < *gathering.oldestOpenSecond) gathering.oldestOpenSecond = second;
   }
 }
@@ -169,6 +191,13 @@ std::optional<OleDate> DayOfLogDirectory(std::string_view logPath) {
   return day.HasValue() ? std::optional(day) : std::nullopt;
 }
 
+bool IsPlausibleEventDate(const OleDate& date, const OleDate& now) {
+  static const std::int64_t earliest = SecondsOf(OleDate::FromParts(1980, 1, 1));
+  if (!date.HasValue()) return false;
+  const std::int64_t second = SecondsOf(date);
+  return second >= earliest && second <= SecondsOf(now) + 86400;
+}
+
 Insights ComputeInsights(const logs::clsLogFiles& records, std::int32_t evaluationType, const OleDate& from,
                          const OleDate& to, const RecordCriteria& criteria, const OleDate& now, int firstDayOfWeek,
                          bool backlogApplies) {
@@ -178,9 +207,8 @@ Insights ComputeInsights(const logs::clsLogFiles& records, std::int32_t evaluati
   insights.to = to;
   insights.backlogApplies = backlogApplies;
   insights.backlogMoment = now < to ? now : to;
-  const Buckets buckets = BucketsOf(from, to, firstDayOfWeek);
-  insights.bucket = buckets.kind;
-  insights.bucketStarts = buckets.starts;
+  const std::int64_t firstDayOfPeriod = DayNumber(from);
+  const std::int64_t lastDayOfPeriod = DayNumber(to);
 
   const RecordFilter filter(criteria);
   // The records of a day share their directory's text: its day is read once for all of them.
@@ -195,10 +223,17 @@ Insights ComputeInsights(const logs::clsLogFiles& records, std::int32_t evaluati
     }
     return lastDirectoryDay;
   };
+  auto plausible = [&](const OleDate& date) { return IsPlausibleEventDate(date, now); };
   Gathering all;
-  all.figures.load.assign(buckets.starts.size(), 0);
   std::vector<Gathering> persons;
   std::unordered_map<std::string, std::size_t> byKey;
+  // The load is counted once the buckets are known, and they follow the days found: each
+  // counted dictation's person and day until then.
+  struct LoadDay {
+    std::size_t person;
+    std::int64_t day;
+  };
+  std::vector<LoadDay> loadDays;
   for (const auto& record : records) {
     if (!filter.Matches(*record)) continue;
     const std::string_view name =
@@ -208,18 +243,56 @@ Insights ComputeInsights(const logs::clsLogFiles& records, std::int32_t evaluati
     if (added) {
       persons.emplace_back();
       persons.back().figures.key = std::move(key);
-      persons.back().figures.load.assign(buckets.starts.size(), 0);
     }
     Gathering& person = persons[where->second];
     person.figures.description = platform::TrimBlanks(name);
     const std::optional<OleDate> directoryDay = dayOfDirectory(*record);
-    if (const OleDate begun = record->DictationBeginDateTime(); begun.HasValue() && directoryDay) {
+    const OleDate begun = record->DictationBeginDateTime();
+    if (begun.HasValue() && directoryDay) {
       ++insights.datedInDirectories;
       const std::int64_t day = DayNumber(*directoryDay);
       if (DayNumber(begun) != day && SwappedFallsOn(begun, day)) ++insights.swappedBeginDates;
     }
-    Take(person, *record, directoryDay, buckets, backlogApplies);
-    Take(all, *record, directoryDay, buckets, backlogApplies);
+    RecordDays days;
+    const OleDate finished = record->DictationFinishedDateTime();
+    days.implausible = (begun.HasValue() && !plausible(begun)) || (finished.HasValue() && !plausible(finished));
+    if (plausible(begun)) {
+      days.day = begun;
+    } else if (directoryDay && plausible(*directoryDay)) {
+      days.day = directoryDay;
+    }
+    if (days.day) {
+      const std::int64_t day = DayNumber(*days.day);
+      if (day >= firstDayOfPeriod && day <= lastDayOfPeriod) {
+        days.inPeriod = true;
+        loadDays.push_back({where->second, day});
+      }
+    }
+    Take(person, *record, days, backlogApplies);
+    Take(all, *record, days, backlogApplies);
+  }
+
+  // A period of up to two years is shown whole, its quiet days too; a longer one (years
+  // chosen wide, to be sure to catch everything) from the first to the last day found.
+  std::optional<std::pair<std::int64_t, std::int64_t>> span;
+  if (lastDayOfPeriod - firstDayOfPeriod < kMostDaysCountedPerWeek) {
+    span.emplace(firstDayOfPeriod, lastDayOfPeriod);
+  } else if (!loadDays.empty()) {
+    const auto [first, last] = std::minmax_element(loadDays.begin(), loadDays.end(),
+                                                   [](const LoadDay& a, const LoadDay& b) { return a.day < b.day; });
+    span.emplace(first->day, last->day);
+  }
+  if (span) {
+    const Buckets buckets = BucketsOf(span->first, span->second, firstDayOfWeek);
+    insights.bucket = buckets.kind;
+    insights.bucketStarts = buckets.starts;
+    all.figures.load.assign(buckets.starts.size(), 0);
+    for (auto& person : persons) person.figures.load.assign(buckets.starts.size(), 0);
+    for (const LoadDay& load : loadDays) {
+      const std::size_t index = buckets.IndexOf(load.day);
+      ++persons[load.person].figures.load[index];
+      ++all.figures.load[index];
+    }
   }
 
   std::sort(persons.begin(), persons.end(), [](const Gathering& a, const Gathering& b) {

@@ -1,6 +1,6 @@
 // Beyond the counts: how long finished dictations took, what is still open and since when,
-// and how many dictations began per day or week, per person and for all, taken from the
-// records of one log search.
+// and how many dictations began per day, week or month, per person and for all, taken from
+// the records of one log search.
 #pragma once
 
 #include "evaluation/priority_class.h"
@@ -19,9 +19,10 @@ namespace ovr::evaluation {
 
 // Finished minus begun, over the finished dictations with both dates.
 struct TurnaroundFigures {
-  std::int32_t measured = 0;      // finished dictations with both dates, not finished before begun
-  std::int32_t missingDate = 0;   // finished dictations without a begin or a finished date
-  std::int32_t inconsistent = 0;  // finished dictations whose finished date lies before the begin date
+  std::int32_t measured = 0;         // finished dictations with both dates plausible, not finished before begun
+  std::int32_t missingDate = 0;      // finished dictations without a begin or a finished date
+  std::int32_t implausibleDate = 0;  // finished dictations with both dates, one of them not plausible
+  std::int32_t inconsistent = 0;     // finished dictations whose finished date lies before the begin date
   // Only with measured dictations. The median of an even number is the mean of the middle
   // two, in whole seconds; the 90th percentile is the nearest rank.
   std::int64_t medianSeconds = 0;
@@ -33,8 +34,9 @@ struct TurnaroundFigures {
 struct BacklogFigures {
   std::array<std::int32_t, 5> openByClass{};  // in the order of kPriorityClasses
   std::int32_t openOther = 0;                 // a priority in no class
-  // The age of the oldest at the backlog's moment (begun, or its day when no begin date was
-  // logged); none without open dictations. Never negative.
+  // The age of the oldest at the backlog's moment (begun, or its log's day when no plausible
+  // begin date was logged); none without open dictations or without a plausible day. Never
+  // negative.
   std::optional<std::int64_t> oldestAgeSeconds;
 
   std::int32_t Open() const;
@@ -46,12 +48,12 @@ struct PersonInsights {
   std::int32_t dictations = 0;
   TurnaroundFigures turnaround;
   BacklogFigures backlog;
-  std::vector<std::int32_t> load;  // dictations begun in each bucket of the period
+  std::vector<std::int32_t> load;  // dictations begun in each bucket
   // Begun outside the period (its log lies in the period's directories), or on no known day.
   std::int32_t beganElsewhere = 0;
 };
 
-enum class LoadBucket { Day, Week };
+enum class LoadBucket { Day, Week, Month };
 
 struct Insights {
   std::int32_t evaluationType = 0;
@@ -60,6 +62,9 @@ struct Insights {
   // False by typist without circulation: only finished dictations are logged there.
   bool backlogApplies = true;
   platform::OleDate backlogMoment;  // the earlier of the period's end and now
+  // The buckets cover a period of up to two years whole; a longer one from the first to the
+  // last day on which a chosen dictation began in it (none without such a dictation), so that
+  // the table follows the dictations, not the years chosen.
   LoadBucket bucket = LoadBucket::Day;
   std::vector<platform::OleDate> bucketStarts;  // the first day of each bucket, in order
   std::vector<PersonInsights> persons;          // in the report's order of person keys
@@ -74,11 +79,20 @@ struct Insights {
   bool DateOrderSuspect() const { return swappedBeginDates > 0 && swappedBeginDates * 2 >= datedInDirectories; }
 };
 
-// Days per period up to which the load is counted per day; longer periods count per week.
+// Days up to which the load is counted per day; up to two years (a leap day included) it is
+// counted per week, beyond per month. A period longer than two years is counted over the days
+// from its first to its last dictation only.
 inline constexpr int kMostDaysCountedPerDay = 62;
+inline constexpr int kMostDaysCountedPerWeek = 731;
+
+// A date a dictation's event can have been logged on: from 1 January 1980 to one day after
+// `now`, the moment of the run. Anything else is a clock or a log gone wrong, and would make a
+// turnaround of centuries.
+bool IsPlausibleEventDate(const platform::OleDate& date, const platform::OleDate& now);
 
 // The figures of the records the criteria choose. Weeks start on `firstDayOfWeek` (0 Sunday
-// to 6 Saturday).
+// to 6 Saturday). A date that is not plausible counts as none for the load and the backlog's
+// age, and apart for the turnaround.
 Insights ComputeInsights(const logs::clsLogFiles& records, std::int32_t evaluationType, const platform::OleDate& from,
                          const platform::OleDate& to, const RecordCriteria& criteria, const platform::OleDate& now,
                          int firstDayOfWeek, bool backlogApplies);

@@ -3,7 +3,6 @@
 
 #include "env/language.h"
 #include "evaluation/insights_text.h"
-#include "platform/date_time_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,18 +61,15 @@ std::string LoadChart(const Insights& insights) {
   const double top = NiceCeiling(std::max(largest, 1));
   auto yOf = [&](double value) { return kTop + kPlotHeight * (1 - value / top); };
 
-  std::string svg = Open(width, height, env::GetText(insights.bucket == LoadBucket::Day ? 19221 : 19222));
+  std::string svg = Open(width, height, LoadTitle(insights));
   // Dictations are whole: a middle line only where it falls on a whole number.
   for (const double tick : {0.0, top / 2, top}) {
     if (tick != std::floor(tick)) continue;
     svg += Line(kLeft, yOf(tick), width - 12, yOf(tick), "grid");
     svg += Text(kLeft - 6, yOf(tick) + 4, "end", std::to_string(static_cast<long long>(tick)));
   }
-  // At most about fourteen labels under the bars, so that none runs into the next; with the
-  // year where the period reaches into another.
+  // At most about fourteen labels under the bars, so that none runs into the next.
   const std::size_t labelEvery = std::max<std::size_t>(1, (count + 13) / 14);
-  const bool withYear =
-      count > 0 && insights.bucketStarts.front().Parts().year != insights.bucketStarts.back().Parts().year;
   for (std::size_t i = 0; i < count; ++i) {
     const double x = kLeft + slot * static_cast<double>(i);
     const double barHeight = kPlotHeight * load[i] / top;
@@ -84,9 +80,7 @@ std::string LoadChart(const Insights& insights) {
     if (i % labelEvery == 0) {
       const double cx = x + slot / 2;
       const double cy = kTop + kPlotHeight + 12;
-      const auto& start = insights.bucketStarts[i];
-      svg += Text(cx, cy, "end", withYear ? platform::FormatShortDate(start) : DayAndMonth(start),
-                  " transform=\"rotate(-45 " + Number(cx) + " " + Number(cy) + ")\"");
+      svg += Text(cx, cy, "end", BucketAxisLabel(insights, i), " transform=\"rotate(-45 " + Number(cx) + " " + Number(cy) + ")\"");
     }
   }
   return svg + "</svg>";

@@ -23,9 +23,7 @@ constexpr std::int32_t kTextDictations = 19226;
 constexpr std::int32_t kTextTurnaroundNote = 19229;
 constexpr std::int32_t kTextElsewhereNote = 19230;
 constexpr std::int32_t kTextChartCaption = 19231;
-constexpr std::int32_t kTextDay = 19234;
 constexpr std::int32_t kTextDateOrder = 19243;
-constexpr std::int32_t kTextWeek = 19244;
 
 constexpr const char* kStyle = R"(
 :root { color-scheme: light; }
@@ -107,12 +105,10 @@ std::string BacklogSection(const Insights& insights) {
 }
 
 std::string LoadSection(const Insights& insights) {
-  const std::int32_t title = insights.bucket == LoadBucket::Day ? 19221 : 19222;
-  std::string html = "<h2>" + EscapeMarkup(env::GetText(title)) + "</h2>";
+  std::string html = "<h2>" + EscapeMarkup(LoadTitle(insights)) + "</h2>";
   html += "<figure>" + LoadChart(insights) + "</figure>";
-  // One row per day or week: all dictations, then each person's.
-  const std::int32_t bucket = insights.bucket == LoadBucket::Day ? kTextDay : kTextWeek;
-  html += "<div class=\"wide\"><table><thead><tr>" + HeadingCell(env::GetText(bucket), false) +
+  // One row per bucket: all dictations, then each person's.
+  html += "<div class=\"wide\"><table><thead><tr>" + HeadingCell(LoadBucketHeading(insights), false) +
           HeadingCell(env::GetText(kTextAll), true);
   for (const auto& person : insights.persons) html += HeadingCell(PersonLabel(person), true);
   html += "</tr></thead><tbody class=\"persons\">";

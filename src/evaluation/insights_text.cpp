@@ -9,30 +9,89 @@
 namespace ovr::evaluation {
 namespace {
 
+constexpr std::int32_t kTextNoDate = 19216;
+constexpr std::int32_t kTextInconsistent = 19217;
+constexpr std::int32_t kTextOpen = 19219;
+constexpr std::int32_t kTextOldestFor = 19220;
+constexpr std::int32_t kTextPerDay = 19221;
+constexpr std::int32_t kTextPerWeek = 19222;
 constexpr std::int32_t kTextDaysAndTime = 19227;
 constexpr std::int32_t kTextWeekOf = 19228;
+constexpr std::int32_t kTextDay = 19234;
+constexpr std::int32_t kTextWeek = 19244;
+constexpr std::int32_t kTextImplausibleDate = 19280;
+constexpr std::int32_t kTextPerMonth = 19282;
+constexpr std::int32_t kTextMonth = 19283;
+// Measured, median, 90th percentile, longest.
+constexpr std::int32_t kTextFirstTurnaroundFigure = 19212;
+constexpr std::int32_t kTextLastTurnaroundFigure = 19215;
+// The report table's short priority headings on the terminal: N H D U B and O.
+constexpr std::int32_t kTextFirstPriorityLetter = 19104;
+constexpr std::int32_t kTextLastPriorityLetter = 19109;
 const char* const kDash = "\xE2\x80\x93";
+constexpr std::int64_t kMinutesPerDay = 24 * 60;
 
-}  // namespace
-
-std::string FormatHoursMinutes(std::int64_t seconds) {
-  const bool negative = seconds < 0;
-  const std::int64_t minutes = ((negative ? -seconds : seconds) + 30) / 60;
+// Hours and two-digit minutes of a count of minutes.
+std::string HoursAndMinutes(bool negative, std::int64_t minutes) {
   char text[32];
   std::snprintf(text, sizeof text, "%s%lld:%02lld", negative ? "-" : "", static_cast<long long>(minutes / 60),
                 static_cast<long long>(minutes % 60));
   return text;
 }
 
+std::int32_t Pick(LoadBucket bucket, std::int32_t day, std::int32_t week, std::int32_t month) {
+  switch (bucket) {
+    case LoadBucket::Day: return day;
+    case LoadBucket::Week: return week;
+    case LoadBucket::Month: return month;
+  }
+  return day;
+}
+
+}  // namespace
+
+std::int64_t RoundToMinutes(std::int64_t seconds) {
+  // Divided first, so that no sum can overflow.
+  const std::int64_t minutes = seconds / 60;
+  const std::int64_t rest = seconds % 60;
+  return rest >= 30 ? minutes + 1 : rest <= -30 ? minutes - 1 : minutes;
+}
+
+std::string FormatHoursMinutes(std::int64_t seconds) {
+  const std::int64_t minutes = RoundToMinutes(seconds);
+  return HoursAndMinutes(minutes < 0, minutes < 0 ? -minutes : minutes);
+}
+
 std::string FormatAge(std::int64_t seconds) {
-  constexpr std::int64_t kDay = 86400;
-  if (seconds < kDay) return FormatHoursMinutes(seconds);
-  return env::GetText(kTextDaysAndTime, {std::to_string(seconds / kDay), FormatHoursMinutes(seconds % kDay)});
+  const std::int64_t minutes = RoundToMinutes(seconds);
+  if (minutes < kMinutesPerDay) return FormatHoursMinutes(seconds);
+  return env::GetText(kTextDaysAndTime,
+                      {std::to_string(minutes / kMinutesPerDay), HoursAndMinutes(false, minutes % kMinutesPerDay)});
 }
 
 std::string BucketLabel(const Insights& insights, std::size_t index) {
-  const std::string day = platform::FormatShortDate(insights.bucketStarts.at(index));
-  return insights.bucket == LoadBucket::Day ? day : env::GetText(kTextWeekOf, {day});
+  const platform::OleDate& start = insights.bucketStarts.at(index);
+  switch (insights.bucket) {
+    case LoadBucket::Day: return platform::FormatShortDate(start);
+    case LoadBucket::Week: return env::GetText(kTextWeekOf, {platform::FormatShortDate(start)});
+    case LoadBucket::Month: return platform::FormatDateTime(start, "MMMM yyyy");
+  }
+  return {};
+}
+
+std::string BucketAxisLabel(const Insights& insights, std::size_t index) {
+  const platform::OleDate& start = insights.bucketStarts.at(index);
+  if (insights.bucket == LoadBucket::Month) return platform::FormatDateTime(start, "MMM yyyy");
+  const bool withYear = insights.bucketStarts.front().Parts().year != insights.bucketStarts.back().Parts().year;
+  return withYear ? platform::FormatShortDate(start) : DayAndMonth(start);
+}
+
+std::string LoadTitle(const Insights& insights) {
+  return env::GetText(Pick(insights.bucket, kTextPerDay, kTextPerWeek, kTextPerMonth));
+}
+
+std::string LoadBucketHeading(const Insights& insights) {
+  return env::GetText(Pick(insights.bucket, kTextDay, kTextWeek, kTextMonth));
 }
 
 std::string DayAndMonth(const platform::OleDate& date) {
@@ -56,7 +115,10 @@ std::string PersonLabel(const PersonInsights& person) {
 
 std::vector<std::string> TurnaroundHeadings() {
   std::vector<std::string> headings;
-  for (std::int32_t id = 19212; id <= 19217; ++id) headings.push_back(env::GetText(id));
+  for (std::int32_t id = kTextFirstTurnaroundFigure; id <= kTextLastTurnaroundFigure; ++id) {
+    headings.push_back(env::GetText(id));
+  }
+  for (const std::int32_t id : {kTextNoDate, kTextImplausibleDate, kTextInconsistent}) headings.push_back(env::GetText(id));
   return headings;
 }
 
@@ -68,14 +130,15 @@ std::vector<std::string> TurnaroundCells(const PersonInsights& person) {
           any ? FormatHoursMinutes(t.percentile90Seconds) : kDash,
           any ? FormatHoursMinutes(t.maximumSeconds) : kDash,
           std::to_string(t.missingDate),
+          std::to_string(t.implausibleDate),
           std::to_string(t.inconsistent)};
 }
 
 std::vector<std::string> BacklogHeadings() {
   // Open; N H D U B and O, the short headings of the report's table on the terminal; oldest.
-  std::vector<std::string> headings = {env::GetText(19219)};
-  for (std::int32_t id = 19104; id <= 19109; ++id) headings.push_back(env::GetText(id));
-  headings.push_back(env::GetText(19220));
+  std::vector<std::string> headings = {env::GetText(kTextOpen)};
+  for (std::int32_t id = kTextFirstPriorityLetter; id <= kTextLastPriorityLetter; ++id) headings.push_back(env::GetText(id));
+  headings.push_back(env::GetText(kTextOldestFor));
   return headings;
 }
 

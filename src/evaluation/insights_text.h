@@ -11,15 +11,30 @@
 
 namespace ovr::evaluation {
 
+// Whole minutes, the nearest (half a minute up, away from zero below it): every duration
+// shown is rounded here first and only then split into days, hours and minutes, so that a
+// rounding carries into the hour and the day ("1:00", never "0:60"; "2 d 0:00", never
+// "1 d 24:00").
+std::int64_t RoundToMinutes(std::int64_t seconds);
+
 // "1:30", "24:30", "0:00": whole hours, a colon and two-digit minutes, rounded to the nearest
-// minute (half a minute up).
+// minute.
 std::string FormatHoursMinutes(std::int64_t seconds);
 
-// An age: "h:mm" under a day, else the days and "h:mm" in the user's language ("10 d 15:59").
+// An age: "h:mm" under a day (after rounding), else the days and "h:mm" in the user's language
+// ("10 d 15:59").
 std::string FormatAge(std::int64_t seconds);
 
-// The label of load bucket `index`: the day in the short date format, or "Week of" that date.
+// The label of load bucket `index`: the day in the short date format, "Week of" that date, or
+// the month's name and year ("May 2026").
 std::string BucketLabel(const Insights& insights, std::size_t index);
+// The same, short enough to stand under a bar of the chart: the day and month (with the year
+// where the buckets reach into another year), or the abbreviated month and year.
+std::string BucketAxisLabel(const Insights& insights, std::size_t index);
+
+// The load's title ("Dictations begun per week") and its first column's heading ("Week").
+std::string LoadTitle(const Insights& insights);
+std::string LoadBucketHeading(const Insights& insights);
 
 // The day and month of a date, in the order of the regional short date ("04.05.", "5/4").
 std::string DayAndMonth(const platform::OleDate& date);
@@ -29,7 +44,7 @@ std::string PersonLabel(const PersonInsights& person);
 
 // The columns after the name in the tables people read, each table's headings and a person's
 // cells, "–" where there is no figure: the turnaround (measured, median, 90th percentile,
-// longest, no date, inconsistent) and the backlog (open, the five priority classes by their
+// longest, no date, implausible date, inconsistent) and the backlog (open, the five priority classes by their
 // letters, other, the oldest's age).
 std::vector<std::string> TurnaroundHeadings();
 std::vector<std::string> TurnaroundCells(const PersonInsights& person);

@@ -22,8 +22,10 @@ OleDate AtStartOfDay(const OleDate& day) {
   return OleDate::FromParts(parts.year, parts.month, parts.day);
 }
 
-std::string MonthLabel(std::int32_t year, std::int32_t month) {
-  return env::GetText(1050 + month - 1) + " " + std::to_string(year);
+constexpr std::int32_t kTextJanuary = 1050;
+
+ListedMonth MonthOfTexts(std::int32_t year, std::int32_t month) {
+  return {year, month, env::GetText(kTextJanuary + month - 1)};
 }
 
 EvaluationPeriod DayRange(const OleDate& first, const OleDate& last) {
@@ -66,14 +68,18 @@ EvaluationPeriod FreePeriod(const OleDate& start, const OleDate& end) {
   return period;
 }
 
+EvaluationPeriod MonthPeriod(const ListedMonth& start, const ListedMonth& end) {
+  EvaluationPeriod period;
+  period.start = OleDate::FromParts(start.year, start.month, 1);
+  period.end = OleDate::FromParts(end.year, end.month, DaysInMonth(end.year, end.month), 23, 59, 59);
+  period.startLabel = start.name + " " + std::to_string(start.year);
+  period.endLabel = end.name + " " + std::to_string(end.year);
+  return period;
+}
+
 EvaluationPeriod MonthPeriod(std::int32_t startYear, std::int32_t startMonth, std::int32_t endYear,
                              std::int32_t endMonth) {
-  EvaluationPeriod period;
-  period.start = OleDate::FromParts(startYear, startMonth, 1);
-  period.end = OleDate::FromParts(endYear, endMonth, DaysInMonth(endYear, endMonth), 23, 59, 59);
-  period.startLabel = MonthLabel(startYear, startMonth);
-  period.endLabel = MonthLabel(endYear, endMonth);
-  return period;
+  return MonthPeriod(MonthOfTexts(startYear, startMonth), MonthOfTexts(endYear, endMonth));
 }
 
 EvaluationPeriod YearPeriod(std::int32_t startYear, std::int32_t endYear) {

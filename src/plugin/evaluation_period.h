@@ -23,8 +23,17 @@ std::int32_t DaysInMonth(std::int32_t year, std::int32_t month);
 
 // From the start to the end day at 23:59:59; labels in the long date format.
 EvaluationPeriod FreePeriod(const platform::OleDate& start, const platform::OleDate& end);
+// A month of a month range as the control's lists hold it: the year, the month (1 to 12) and
+// the month's name as the list shows it.
+struct ListedMonth {
+  std::int32_t year = 0;
+  std::int32_t month = 0;
+  std::string name;
+};
 // From day 1 of the start month at 00:00:00 to the last day of the end month at 23:59:59;
-// labels are the month's name (texts 1050 to 1061), a blank and the year.
+// each label is the month's name, a blank and the year.
+EvaluationPeriod MonthPeriod(const ListedMonth& start, const ListedMonth& end);
+// The same with the names of texts 1050 to 1061.
 EvaluationPeriod MonthPeriod(std::int32_t startYear, std::int32_t startMonth, std::int32_t endYear,
                              std::int32_t endMonth);
 // From 1 January of the start year to 31 December of the end year, 23:59:59.

@@ -113,14 +113,13 @@ TEST_F(DelimitedText, NamesSurviveQuotingOrBecomeOneLine) {
     ASSERT_TRUE(records) << error << "\n" << text;
     ASSERT_EQ(records->size(), persons.size() + 2);
     for (const auto& record : *records) EXPECT_EQ(record.size(), 13u);
+    // TSV has no quoting: its tabs and line breaks become blanks, one for each.
+    const std::vector<std::string> tsvNames = {
+        "Meier, \"Hans\"", "Schmidt;Co", "Zeile  zwei", "Nur LF", "Tab here", "Müller ß € 東京", "\"", " Blank ", "",
+    };
+    ASSERT_EQ(tsvNames.size(), persons.size());
     for (std::size_t i = 0; i < persons.size(); ++i) {
-      std::string expected = ovr::testing::HostileNames()[i];
-      if (!c.style.quoted) {
-        for (char& ch : expected) {
-          if (ch == '\t' || ch == '\r' || ch == '\n') ch = ' ';
-        }
-      }
-      EXPECT_EQ((*records)[i + 1][1], expected);
+      EXPECT_EQ((*records)[i + 1][1], c.style.quoted ? ovr::testing::HostileNames()[i] : tsvNames[i]);
     }
   }
 }

@@ -141,6 +141,8 @@ TEST_F(InsightsRun, WritesOnePageWhoseChartsParseAsXmlAndThatNeedsNothingElse) {
   EXPECT_EQ(charts, 2);
   EXPECT_NE(page.find("<title>Dictation insights per author (SB)"), std::string::npos);
   EXPECT_NE(page.find("Open backlog as of 10.05.2026"), std::string::npos);
+  EXPECT_NE(page.find(">No date</th><th class=\"number\">Implausible date</th><th class=\"number\">Inconsistent<"),
+            std::string::npos);
 }
 
 // A name from the tree that holds markup stays text in the page and in its charts.
@@ -223,6 +225,42 @@ TEST_F(InsightsRun, RefusesWhatItCannotRun) {
     EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
     EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
   }
+}
+
+// Over 62 days the load is counted per week, from the first day of the week of the regional
+// settings: 1 March 2026 is a Sunday, the first day of its week in the United States, while in
+// Germany its week began on Monday, 23 February.
+TEST_F(InsightsRun, CountsWeeksFromTheRegionalFirstDayOfTheWeek) {
+  struct Case {
+    const char* regional;
+    const char* firstStart;
+    const char* secondStart;
+  } cases[] = {
+      {"de-DE", "2026-02-23", "2026-03-02"},
+      {"en-US", "2026-03-01", "2026-03-08"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.regional);
+    const ProgramResult result = ovr::testing::RunOvrolestat(
+        dir, {"insights", "--tree", dir / "tree", "--by", "author", "--from", "2026-03-01", "--to", "2026-05-31",
+              "--lang", "en", "--regional", c.regional, "--format", "json"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const JsonValue json = Json(result);
+    EXPECT_EQ(json["loadPer"].text, "week");
+    ASSERT_GE(json["loadStarts"].items.size(), 2u);
+    EXPECT_EQ(json["loadStarts"][0].text, c.firstStart);
+    EXPECT_EQ(json["loadStarts"][1].text, c.secondStart);
+  }
+}
+
+TEST_F(InsightsRun, NamesThePageByTheKindOfEvaluation) {
+  for (const char* by : {"author", "typist"}) {
+    SCOPED_TRACE(by);
+    const ProgramResult result = Run({"--html", "--quiet"}, by);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+  }
+  EXPECT_TRUE(ovr::testing::PathExists(dir / "out/InsightsSB_20260504_20260510.html"));
+  EXPECT_TRUE(ovr::testing::PathExists(dir / "out/InsightsSK_20260504_20260510.html"));
 }
 
 }  // namespace

@@ -37,6 +37,10 @@ TEST(JsonText, EscapesWhatJsonMustAndReplacesBrokenUtf8) {
       {"a\r\nb\tc", "\"a\\u000d\\u000ab\\u0009c\"", "a\r\nb\tc"},
       {std::string("nul\0x", 5), "\"nul\\u0000x\"", std::string("nul\0x", 5)},
       {"\x1B[31m", "\"\\u001b[31m\"", "\x1B[31m"},
+      // The first and the last control character, and the first and last character after and
+      // before them that are none.
+      {"\x01" "a\x1F" "b", "\"\\u0001a\\u001fb\"", "\x01" "a\x1F" "b"},
+      {" ~", "\" ~\"", " ~"},
       {"del\x7F", "\"del\\u007f\"", "del\x7F"},
       {"Müller ß € 東京 😀", "\"Müller ß € 東京 😀\"", "Müller ß € 東京 😀"},
       {"line\xE2\x80\xA8sep", "\"line\\u2028sep\"", "line\xE2\x80\xA8sep"},

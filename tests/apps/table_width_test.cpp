@@ -145,6 +145,16 @@ TEST_F(TableWidth, TakesFullHeadingsWhereTheyFitAndShortOnesWithALegendWhereNot)
     SCOPED_TRACE(c.width ? std::to_string(*c.width) : "unlimited");
     EXPECT_EQ(FormatReportTable(AuthorReport(), logs::etByAuthor, c.width), c.table);
   }
+  // The short table is 60 columns wide: at 60 it stands as it is (the text lines around it
+  // break), at 59 the longest name gives a column.
+  const auto shortTable = Lines(kShortAuthorTable);
+  const auto at60 = Lines(FormatReportTable(AuthorReport(), logs::etByAuthor, 60));
+  ASSERT_GE(at60.size(), 10u);
+  EXPECT_EQ(std::vector(at60.begin() + 3, at60.begin() + 10), std::vector(shortTable.begin() + 3, shortTable.begin() + 10));
+  const auto at59 = Lines(FormatReportTable(AuthorReport(), logs::etByAuthor, 59));
+  ASSERT_GE(at59.size(), 10u);
+  EXPECT_EQ(at59[3], "No.  Name       Total   N  H  D  U  B  O    Length       MB");
+  EXPECT_EQ(at59[6], "  2  Dr. Wagn…     22   3  3  4  4  3  5  05:22:33  302,391");
 }
 
 TEST_F(TableWidth, SaysByTypistThatThePrioritiesAddUpToTheTotalNotToTheThirdColumn) {

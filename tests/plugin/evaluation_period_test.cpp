@@ -79,20 +79,61 @@ TEST_F(EvaluationPeriodTest, QuickChoicesCoverWholeDaysAndThePreviousWeek) {
   EXPECT_EQ(YesterdayPeriod(newYear).end, OleDate::FromParts(2025, 12, 31, 23, 59, 59));
 }
 
-TEST_F(EvaluationPeriodTest, BuildsTitleAndProposedName) {
+// A month range across the turn of a year: each end has its own month and year, and a
+// February its length in that year. The control's lists give the months' names.
+TEST_F(EvaluationPeriodTest, MonthRangesAcrossAYearEndLabelEachEndWithItsOwnMonthAndYear) {
+  struct Case {
+    EvaluationPeriod period;
+    OleDate start, end;
+    const char* startLabel;
+    const char* endLabel;
+  } cases[] = {
+      {MonthPeriod(2023, 11, 2024, 2), OleDate::FromParts(2023, 11, 1), OleDate::FromParts(2024, 2, 29, 23, 59, 59),
+       "November 2023", "Februar 2024"},
+      {MonthPeriod(2024, 12, 2025, 2), OleDate::FromParts(2024, 12, 1), OleDate::FromParts(2025, 2, 28, 23, 59, 59),
+       "Dezember 2024", "Februar 2025"},
+      {MonthPeriod({2025, 12, "Dez."}, {2028, 2, "Feb."}), OleDate::FromParts(2025, 12, 1),
+       OleDate::FromParts(2028, 2, 29, 23, 59, 59), "Dez. 2025", "Feb. 2028"},
+      {MonthPeriod({1999, 12, "December"}, {2000, 2, "February"}), OleDate::FromParts(1999, 12, 1),
+       OleDate::FromParts(2000, 2, 29, 23, 59, 59), "December 1999", "February 2000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.endLabel);
+    EXPECT_EQ(c.period.start, c.start);
+    EXPECT_EQ(c.period.end, c.end);
+    EXPECT_EQ(c.period.startLabel, c.startLabel);
+    EXPECT_EQ(c.period.endLabel, c.endLabel);
+    EXPECT_EQ(BuildSubTitle(c.period), std::string("Zeitraum von - bis: ") + c.startLabel + " - " + c.endLabel);
+  }
+}
+
+TEST_F(EvaluationPeriodTest, BuildsTitleAndProposedNames) {
   const OleDate now = OleDate::FromParts(2026, 12, 13, 9, 5, 0);
   EXPECT_EQ(BuildTitle(logs::etByAuthor, now), "Diktatauswertung pro Sachbearbeiter (SB) (erstellt am 13.12.2026 09:05)");
   EXPECT_EQ(BuildTitle(logs::etByTypist, now), "Diktatauswertung pro Schreibkraft (SK) (erstellt am 13.12.2026 09:05)");
+  // One date for one day, two for a range; by author SB, by anything else SK.
   struct Case {
+    EvaluationPeriod period;
     std::int32_t type;
-    OleDate start, end;
-    const char* name;
+    const char* report;
+    const char* insights;
   } cases[] = {
-      {logs::etByAuthor, OleDate::FromParts(2024, 1, 1), OleDate::FromParts(2024, 1, 31, 23, 59, 59), "EvalSB_20240101_20240131"},
-      {logs::etByTypist, OleDate::FromParts(2026, 12, 5, 8, 0, 0), OleDate::FromParts(2026, 12, 5, 23, 59, 59), "EvalSK_20261205"},
-      {logs::etByAll, OleDate::FromParts(2026, 1, 1), OleDate::FromParts(2026, 12, 31), "EvalSK_20260101_20261231"},
+      {FreePeriod(OleDate::FromParts(2026, 11, 5, 8), OleDate::FromParts(2026, 11, 5)), logs::etByTypist,
+       "EvalSK_20261105", "InsightsSK_20261105"},
+      {FreePeriod(OleDate::FromParts(2026, 11, 5, 8), OleDate::FromParts(2026, 11, 5)), logs::etByAuthor,
+       "EvalSB_20261105", "InsightsSB_20261105"},
+      {MonthPeriod(2024, 1, 2024, 1), logs::etByAuthor, "EvalSB_20240101_20240131", "InsightsSB_20240101_20240131"},
+      {MonthPeriod(2024, 2, 2024, 2), logs::etByAuthor, "EvalSB_20240201_20240229", "InsightsSB_20240201_20240229"},
+      {MonthPeriod(2023, 11, 2024, 2), logs::etByTypist, "EvalSK_20231101_20240229", "InsightsSK_20231101_20240229"},
+      {YearPeriod(2023, 2024), logs::etByTypist, "EvalSK_20230101_20241231", "InsightsSK_20230101_20241231"},
+      {YearPeriod(2026, 2026), logs::etByAll, "EvalSK_20260101_20261231", "InsightsSK_20260101_20261231"},
+      {EvaluationPeriod{}, logs::etByTypist, "EvalSK_", "InsightsSK_"},
   };
-  for (const auto& c : cases) EXPECT_EQ(DefaultOutputName(c.type, c.start, c.end), c.name);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.report);
+    EXPECT_EQ(DefaultOutputName(c.type, c.period.start, c.period.end), c.report);
+    EXPECT_EQ(DefaultInsightsName(c.type, c.period.start, c.period.end), c.insights);
+  }
 }
 
 }  // namespace

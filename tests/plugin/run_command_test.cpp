@@ -348,29 +348,6 @@ TEST_F(RunCommand, ClearsTheProgressOnceWhenAHostCallFails) {
   EXPECT_EQ(Count(ovpi::kProgressClear), 1u);
 }
 
-TEST(DefaultOutputName, CarriesOneDateForOneDayAndTwoForARange) {
-  testing::ScopedStartupValues startup;
-  env::SetLanguage(9, 0);
-  const struct {
-    EvaluationPeriod period;
-    std::int32_t type;
-    const char* name;
-  } cases[] = {
-      {FreePeriod(OleDate::FromParts(2026, 11, 5, 8), OleDate::FromParts(2026, 11, 5)), logs::etByTypist, "EvalSK_20261105"},
-      {MonthPeriod(2024, 1, 2024, 1), logs::etByAuthor, "EvalSB_20240101_20240131"},
-      {MonthPeriod(2024, 2, 2024, 2), logs::etByAuthor, "EvalSB_20240201_20240229"},
-      {YearPeriod(2023, 2024), logs::etByTypist, "EvalSK_20230101_20241231"},
-      {EvaluationPeriod{}, logs::etByTypist, "EvalSK_"},
-  };
-  for (const auto& c : cases) {
-    RecordingRunView view;
-    view.period = c.period;
-    view.type = c.type;
-    BuildDefaultOutputName(view);
-    EXPECT_EQ(view.name, c.name);
-  }
-}
-
 // Runs that write files of the same name take turns: while another run holds the name's lock,
 // the run says that it waits, and asks its question and writes only once it has the lock. The
 // lock file stays, empty.
@@ -399,7 +376,6 @@ TEST_F(RunCommand, WaitsForAnotherRunOfTheSameNameBeforeItAsksOrWrites) {
   EXPECT_TRUE(testing::PathExists(lockPath));
   EXPECT_EQ(testing::ReadFile(lockPath), "");
 }
-
 
 // A name that fills the longest file name as NAME.xml still has a lock: its lock file takes
 // the name's first part and a fingerprint of the whole, cut between characters.

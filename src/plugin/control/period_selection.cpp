@@ -29,10 +29,8 @@ std::int32_t YearOf(const QComboBox& list) {
 }
 
 // Month lists hold January to December in order: the position + 1 is the month.
-std::int32_t MonthOf(const QComboBox& list) { return list.currentIndex() + 1; }
-
-std::string MonthLabel(const QComboBox& monthList, std::int32_t year) {
-  return monthList.currentText().toStdString() + " " + std::to_string(year);
+ListedMonth ListedMonthOf(const QComboBox& monthList, const QComboBox& yearList) {
+  return {YearOf(yearList), monthList.currentIndex() + 1, monthList.currentText().toStdString()};
 }
 
 }  // namespace
@@ -159,12 +157,7 @@ EvaluationPeriod ctrlOVRoleStat::ChosenPeriod() {
     return period;
   }
   if (optEval[1]->isChecked()) {
-    const std::int32_t startYear = YearOf(*cboEvalYearStart);
-    const std::int32_t endYear = YearOf(*cboEvalYearEnd);
-    EvaluationPeriod period = MonthPeriod(startYear, MonthOf(*cboEvalMonthStart), endYear, MonthOf(*cboEvalMonthEnd));
-    period.startLabel = MonthLabel(*cboEvalMonthStart, startYear);
-    period.endLabel = MonthLabel(*cboEvalMonthEnd, endYear);
-    return period;
+    return MonthPeriod(ListedMonthOf(*cboEvalMonthStart, *cboEvalYearStart), ListedMonthOf(*cboEvalMonthEnd, *cboEvalYearEnd));
   }
   if (optEval[2]->isChecked()) return YearPeriod(YearOf(*cboEvalYearStart), YearOf(*cboEvalYearEnd));
   return {};
