@@ -5,6 +5,7 @@
 #include "env/failure_causes.h"
 #include "env/version.h"
 #include "evaluate_command.h"
+#include "help_formatter.h"
 #include "insights_command.h"
 #include "options.h"
 #include "signal_cleanup.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   ovr::cli::HandleTerminatingSignals();
   CLI::App app{"ovrolestat: evaluates dictation logs per author (SB) or per typist (SK): the XML report (evaluate), "
                "and turnaround, open backlog and load over time (insights)"};
+  app.formatter(std::make_shared<ovr::cli::HelpFormatter>());
   app.require_subcommand(0, 1);
   bool version = false;
   app.add_flag("--version", version, "Print the version");

@@ -62,14 +62,17 @@ int ParseYear(const std::string& text) {
 void AddRunOptions(CLI::App* command, RunOptions& o, const std::string& defaultName) {
   command->add_option("--tree", o.tree, "The dictation tree (logs under _Log/, person lists under _OVData/)")
       ->required()
-      ->check(CLI::ExistingDirectory);
-  command->add_option("--by", o.by, "Per author or per typist")->required()->check(CLI::IsMember({"author", "typist"}));
-  auto* from = command->add_option("--from", o.from, "First day, YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS");
-  auto* to = command->add_option("--to", o.to, "Last day, YYYY-MM-DD (until 23:59:59) or YYYY-MM-DDTHH:MM:SS");
+      ->check(CLI::ExistingDirectory)
+      ->option_text("DIR");
+  command->add_option("--by", o.by, "Per author or per typist")->required()->check(CLI::IsMember({"author", "typist"}))->option_text("author|typist");
+  auto* from = command->add_option("--from", o.from, "First day, YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS")->option_text("DATE");
+  auto* to = command->add_option("--to", o.to, "Last day, YYYY-MM-DD (until 23:59:59) or YYYY-MM-DDTHH:MM:SS")
+                  ->option_text("DATE");
   from->needs(to);
   to->needs(from);
-  auto* months = command->add_option("--months", o.months, "Months YYYY-MM[..YYYY-MM]");
-  auto* years = command->add_option("--years", o.years, "Years YYYY[..YYYY]");
+  auto* months = command->add_option("--months", o.months, "One month or a range of months")
+                      ->option_text("YYYY-MM[..YYYY-MM]");
+  auto* years = command->add_option("--years", o.years, "One year or a range of years")->option_text("YYYY[..YYYY]");
   auto* today = command->add_flag("--today", o.today, "Today");
   auto* yesterday = command->add_flag("--yesterday", o.yesterday, "Yesterday");
   auto* lastWeek = command->add_flag("--last-week", o.lastWeek,
@@ -81,7 +84,7 @@ void AddRunOptions(CLI::App* command, RunOptions& o, const std::string& defaultN
     }
   }
   to->excludes(months)->excludes(years)->excludes(today)->excludes(yesterday)->excludes(lastWeek);
-  command->add_option("--out", o.out, "Output directory (default: the current directory)");
+  command->add_option("--out", o.out, "Output directory (default: the current directory)")->option_text("DIR");
   command->add_option("--name", o.name, "Name of the files written, without directory and extension (default: " +
                                             defaultName + ")")
       ->check(CLI::Validator(
@@ -90,29 +93,34 @@ void AddRunOptions(CLI::App* command, RunOptions& o, const std::string& defaultN
                        ? std::string()
                        : "\"" + text + "\" holds a directory: give the name alone and the directory with --out";
           },
-          "NAME"));
+          "NAME"))
+      ->option_text("NAME");
   command->add_flag_callback("--with-circulate", [&o] { o.withCirculate = true; },
                              "Finished dictations circulate as .wrk files");
   command->add_flag_callback("--without-circulate", [&o] { o.withCirculate = false; },
                              "Finished dictations are .erl files");
   command->get_option("--with-circulate")->excludes("--without-circulate");
   command->add_option("--ovmcf", o.ovmcf, "Network workflow configuration file (person lists fallback)")
-      ->check(CLI::ExistingFile);
+      ->check(CLI::ExistingFile)
+      ->option_text("FILE");
   command->add_option("--lang", o.language, "Language: de or 7 German, en or 9 English, ID.SUB (default: from the locale)")
       ->check(CLI::Validator(
           [](const std::string& text) {
             return ParseLanguage(text) ? std::string() : "\"" + text + "\" is not a language: use de, en, 7 or 9";
           },
-          "LANGUAGE"));
+          "LANGUAGE"))
+      ->option_text("LANGUAGE");
   command->add_option("--regional", o.regional,
                       "Date and number formats: de-DE, en-US or system (default: the locale's; without one, "
                       "the language's: de-DE for German, en-US for English)")
-      ->check(CLI::IsMember({"de-DE", "en-US", "system"}));
-  command->add_option("--trace", o.trace, "Append the host's trace to FILE");
+      ->check(CLI::IsMember({"de-DE", "en-US", "system"}))
+      ->option_text("de-DE|en-US|system");
+  command->add_option("--trace", o.trace, "Append the host's trace to FILE")->option_text("FILE");
   command->add_option("--format", o.format,
                       "What stdout shows: table (default), or csv, tsv or json for programs; the paths of the "
                       "files written then go to stderr")
-      ->check(CLI::IsMember({"table", "csv", "tsv", "json"}));
+      ->check(CLI::IsMember({"table", "csv", "tsv", "json"}))
+      ->option_text("table|csv|tsv|json");
   command->add_flag("--yes", o.yes, "Replace existing files without asking");
   command->add_flag("--quiet", o.quiet,
                     "No progress, notes, table or paths of the files written; stdout keeps the csv, tsv or json "
@@ -125,14 +133,22 @@ void AddRunOptions(CLI::App* command, RunOptions& o, const std::string& defaultN
       "NAME");
   command->add_option("--author", o.author, "Only the dictations of this author (compared as the report compares names)")
       ->check(aName)
+      ->option_text("NAME")
       ->group("Filters");
-  command->add_option("--typist", o.typist, "Only the dictations of this typist")->check(aName)->group("Filters");
+  command->add_option("--typist", o.typist, "Only the dictations of this typist")
+      ->check(aName)
+      ->option_text("NAME")
+      ->group("Filters");
   command->add_option("--priority", o.priority, "Only the dictations of this priority class")
       ->check(CLI::IsMember({"normal", "high", "deadline", "urgent", "blocked"}))
+      ->option_text("normal|high|deadline|urgent|blocked")
       ->group("Filters");
   command->add_flag("--finished", o.finished, "Only finished dictations")->group("Filters");
   command->add_flag("--unfinished", o.unfinished, "Only unfinished dictations")->excludes("--finished")->group("Filters");
 
+  command->footer(
+      "Give one period: --from with --to, --months, --years, --today, --yesterday or --last-week. "
+      "--with-circulate and --without-circulate, --finished and --unfinished exclude each other.");
   command->callback([periods, &o] {
     const bool anyPeriod = std::any_of(periods.begin(), periods.end(), [](CLI::Option* option) { return option->count() > 0; });
     if (!anyPeriod) {

@@ -483,6 +483,13 @@ TEST_F(Ovrolestat, PrintsItsVersionAndHelp) {
                              "--ovmcf", "--regional", "--html", "--csv", "--format", "--yes", "--quiet"}) {
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
   }
+  // The help speaks as the man page does, not in the option parser's notation.
+  result = RunProgram(dir, {"--help-all"});
+  EXPECT_EQ(result.exitCode, 0);
+  for (const char* notation : {"TEXT", "REQUIRED", "Needs:", "Excludes:", ":{"}) {
+    EXPECT_EQ(result.out.find(notation), std::string::npos) << notation << " in\n" << result.out;
+  }
+  EXPECT_NE(result.out.find("--tree DIR (required)"), std::string::npos) << result.out;
 }
 
 }  // namespace
