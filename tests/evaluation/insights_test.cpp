@@ -274,8 +274,7 @@ TEST_F(InsightsOfLogs, CountsEachFinishedDictationOnceAndSetsImplausibleDatesApa
   // One author per case, "C01" to "C10", in the order of the cases.
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
-    char author[8];
-    std::snprintf(author, sizeof author, "C%02zu", i + 1);
+    const std::string author = (i + 1 < 10 ? "C0" : "C") + std::to_string(i + 1);
     if (c.begun.empty()) {
       LogIn("2026/05/04", author, author, "", {Event(c.finished, c.finishedTime, "999")});
     } else {
