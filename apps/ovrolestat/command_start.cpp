@@ -1,6 +1,7 @@
 // What both commands do first and say alike.
 #include "command_start.h"
 
+
 #include "command_output.h"
 #include "env/application_only_plugin.h"
 #include "env/configuration.h"
@@ -13,6 +14,7 @@
 #include "platform/message_box.h"
 #include "platform/regional_settings.h"
 #include "platform/text.h"
+#include "signal_cleanup.h"
 
 #include <CLI/CLI.hpp>
 #include <unistd.h>
@@ -103,6 +105,7 @@ bool StandardOutputWritten() {
   errno = 0;
   std::cout.flush();
   if (std::cout) return true;
+  EndIfStdoutPipeClosed();
   const int cause = errno != 0 ? errno : EIO;
   Say(env::GetText(19008, {"stdout", env::DescribeCause(std::error_code(cause, std::generic_category()))}));
   return false;

@@ -18,6 +18,7 @@
 #include "report_json.h"
 #include "report_replacement.h"
 #include "report_table.h"
+#include "signal_cleanup.h"
 
 #include <iostream>
 #include <memory>
@@ -36,6 +37,9 @@ struct Companions {
   bool html = false;
   bool csv = false;
 };
+
+// A page or table written beside a report, as opposed to the report and its stylesheet.
+bool IsCompanion(std::string_view path) { return path.ends_with(".html") || path.ends_with(".csv"); }
 
 // The command line's face of the run: the period, type and name come from the options, the
 // question goes to the terminal with the files that replacing the report replaces or removes,
@@ -58,7 +62,14 @@ class TerminalRunView : public plugin::RunView {
     std::vector<PlannedChange> plan;
     if (env::GetText(20030, {base + ".xml"}) == question) plan = PlanReplacement(base, companions_.html, companions_.csv);
     const bool replace = MayReplace(question, plan.empty() ? std::string() : DescribeReplacement(plan), yes_);
-    if (replace) plan_ = std::move(plan);
+    if (replace) {
+      plan_ = std::move(plan);
+      std::vector<std::string> companions;
+      for (const auto& change : plan_) {
+        if (IsCompanion(change.path)) companions.push_back(change.path);
+      }
+      WatchCompanionsOf(base + ".xml", std::move(companions));
+    }
     return replace;
   }
   // The files of the report's name that replacing it replaces or removes; empty when no report
@@ -175,6 +186,7 @@ int RunEvaluate(const RunOptions& o) {
     Say(error);
     complete = false;
   }
+  StopWatchingCompanions();
   // The last file of the name is in place: another run may write them now.
   run.nameLock.reset();
 

@@ -1,12 +1,15 @@
 // Ending on a terminating signal without leaving staged files behind.
 #include "signal_cleanup.h"
 
+#include "platform/file_system.h"
 #include "platform/staged_files.h"
 
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace ovr::cli {
@@ -14,6 +17,31 @@ namespace {
 
 // Written once before the handler that reads it is installed.
 pthread_t signalThread;
+// Set by the handler of a broken pipe, read by the writer whose write failed.
+volatile sig_atomic_t pipeClosed = 0;
+
+struct WatchedCompanions {
+  std::mutex mutex;
+  std::string report;
+  std::optional<platform::FileIdentity> reportBefore;
+  std::vector<std::string> companions;
+};
+
+WatchedCompanions& Watched() {
+  static WatchedCompanions watched;
+  return watched;
+}
+
+// On the signal thread, holding the staged files: a set of files is in place whole or not at all.
+void RemoveCompanionsOfAReplacedReport() {
+  WatchedCompanions& watched = Watched();
+  const std::lock_guard lock(watched.mutex);
+  if (watched.companions.empty()) return;
+  const auto now = platform::IdentityOf(watched.report);
+  const bool replaced = now && (!watched.reportBefore || !(*now == *watched.reportBefore));
+  if (!replaced) return;
+  for (const auto& companion : watched.companions) ::unlink(companion.c_str());
+}
 
 bool IgnoredAtStart(int signal) {
   struct sigaction current {};
@@ -24,6 +52,7 @@ bool IgnoredAtStart(int signal) {
   // Kept until the process has ended: nothing is staged after the clean-up.
   const platform::StagedFilesHold hold;
   platform::RemoveStagedFiles();
+  RemoveCompanionsOfAReplacedReport();
   struct sigaction defaultAction {};
   defaultAction.sa_handler = SIG_DFL;
   ::sigaction(signal, &defaultAction, nullptr);
@@ -43,9 +72,30 @@ void TakeSignals(sigset_t signals) {
 }
 
 // A broken pipe is signalled to the thread that wrote; it is passed on to the signal thread.
-extern "C" void PassBrokenPipeOn(int) { ::pthread_kill(signalThread, SIGPIPE); }
+extern "C" void PassBrokenPipeOn(int) {
+  pipeClosed = 1;
+  ::pthread_kill(signalThread, SIGPIPE);
+}
 
 }  // namespace
+
+void WatchCompanionsOf(const std::string& report, std::vector<std::string> companions) {
+  WatchedCompanions& watched = Watched();
+  const std::lock_guard lock(watched.mutex);
+  watched.report = report;
+  watched.reportBefore = platform::IdentityOf(report);
+  watched.companions = std::move(companions);
+}
+
+void StopWatchingCompanions() {
+  WatchedCompanions& watched = Watched();
+  const std::lock_guard lock(watched.mutex);
+  watched.companions.clear();
+}
+
+void EndIfStdoutPipeClosed() {
+  if (pipeClosed != 0) EndBy(SIGPIPE);
+}
 
 void HandleTerminatingSignals() {
   sigset_t signals;

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <optional>
@@ -19,7 +20,9 @@ namespace ovr::platform {
 namespace {
 
 constexpr std::string_view kPrefix = ".ovr";
-constexpr std::string_view kSuffix = ".tmp";
+// Staged files, and second names of replaced files; a file stepped aside (".aside") may be the
+// only copy of a report and is never removed.
+constexpr std::string_view kSuffixes[] = {".tmp", ".old"};
 
 bool AllDigits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -27,8 +30,10 @@ bool AllDigits(std::string_view text) {
 
 // The process id in a temporary file's name; no value for any other name.
 std::optional<pid_t> OwnerOf(std::string_view name) {
-  if (!name.starts_with(kPrefix) || !name.ends_with(kSuffix)) return std::nullopt;
-  name = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+  const auto suffix = std::find_if(std::begin(kSuffixes), std::end(kSuffixes),
+                                   [&](std::string_view ending) { return name.ends_with(ending); });
+  if (!name.starts_with(kPrefix) || suffix == std::end(kSuffixes)) return std::nullopt;
+  name = name.substr(kPrefix.size(), name.size() - kPrefix.size() - suffix->size());
   const auto underscore = name.find('_');
   if (underscore == std::string_view::npos || !AllDigits(name.substr(0, underscore)) ||
       !AllDigits(name.substr(underscore + 1))) {
@@ -58,7 +63,7 @@ void RemoveUnlessLocked(const std::string& path) {
 
 void RemoveAbandonedTemporaryFiles(std::string_view directory) {
   std::error_code error;
-  const auto entries = ListDirectory(directory, std::string(kPrefix) + "*_*" + std::string(kSuffix), error);
+  const auto entries = ListDirectory(directory, std::string(kPrefix) + "*_*.*", error);
   if (!entries) return;
   for (const auto& entry : *entries) {
     const auto owner = OwnerOf(entry.name);

@@ -1,6 +1,7 @@
 // Temporary files that a run of this program left behind when it was killed outright or the
-// machine lost power: known by their names (".ovr" + process id + "_" + number + ".tmp") and
-// removed once they belong to no one any more.
+// machine lost power: known by their names (".ovr" + process id + "_" + number + ".tmp", or
+// ".old" for the second name a replacement gives the file it replaces) and removed once they
+// belong to no one any more.
 #pragma once
 
 #include <string_view>

@@ -54,9 +54,13 @@ bool ReplacementSet::Commit(std::error_code& error) {
         RemoveStaged();
         return false;
       }
+      // A backup is a second name of the old file (".old"): a run cut off before it removes it
+      // leaves a file that the next run may remove, since the old file keeps its own name or
+      // was replaced as this run meant to. Where the file system has no hard links, the old
+      // file steps aside instead (".aside"), and may then be the only copy of the last report.
       backup.path = NewTemporaryName(file.target, ".old");
       if (::link(file.target.c_str(), backup.path.c_str()) != 0) {
-        // A file system without hard links: the old file steps aside instead.
+        backup.path = NewTemporaryName(file.target, ".aside");
         if (::rename(file.target.c_str(), backup.path.c_str()) != 0) {
           error = LastError();
           PutBack(backups, 0);

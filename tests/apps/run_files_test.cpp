@@ -80,11 +80,13 @@ class RunFiles : public ::testing::Test {
 TEST_F(RunFiles, RemovesTheTemporaryFilesOfRunsThatAreGoneAndKeepsTheOthers) {
   const std::string ended = std::to_string(EndedProcess());
   const std::string running = std::to_string(::getpid());
-  const std::vector<std::string> abandoned = {".ovr" + ended + "_0.tmp", ".ovr" + ended + "_17.tmp"};
+  const std::vector<std::string> abandoned = {".ovr" + ended + "_0.tmp", ".ovr" + ended + "_17.tmp",
+                                              ".ovr" + ended + "_4.old"};  // a second name of a replaced file
   const std::vector<std::string> kept = {
-      ".ovr" + ended + "_1.tmp",    // locked: a run on another machine sharing the folder
-      ".ovr" + running + "_2.tmp",  // its process still runs
-      ".ovr" + ended + "_3.old",    // a backup may be the only copy of an old report
+      ".ovr" + ended + "_1.tmp",      // locked: a run on another machine sharing the folder
+      ".ovr" + running + "_2.tmp",    // its process still runs
+      ".ovr" + running + "_5.old",    // its process still runs
+      ".ovr" + ended + "_3.aside",    // stepped aside: may be the only copy of an old report
       ".ovr" + ended + "_x.tmp",    // not a name this program gives
       "notes.tmp",
   };

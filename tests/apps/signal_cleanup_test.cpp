@@ -2,6 +2,7 @@
 // program ends by the same signal, so that the shell reports 130, 143, 129 or 141; a signal
 // that was ignored when the program started stays ignored. Each case runs in a child process
 // of its own, since the handling is for a whole process.
+#include "platform/file_system.h"
 #include "platform/replacement_set.h"
 #include "signal_cleanup.h"
 #include "support/temp_dir.h"
@@ -69,6 +70,64 @@ TEST(SignalCleanup, RemovesWhatTheRunStagedAndEndsByTheSignal) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "exit code " << WEXITSTATUS(status);
     EXPECT_EQ(WTERMSIG(status), c.endedBy);
     EXPECT_EQ(ovr::testing::NamesIn(dir.path()), std::vector<std::string>{});
+  }
+}
+
+// A run that replaces a report leaves no page or table of the old one beside the new one when
+// a signal ends it after the new report is in place, and touches neither while the old report
+// still stands or once the run has settled them.
+TEST(SignalCleanup, RemovesTheOldPageAndTableOnceTheNewReportIsInPlace) {
+  const struct Case {
+    const char* what;
+    bool replaceReport;
+    bool settled;
+    std::vector<std::string> left;
+  } cases[] = {
+      {"ended during the search", false, false, {"r.csv", "r.html", "r.xml"}},
+      {"ended after the report was replaced", true, false, {"r.xml"}},
+      {"ended after the page and table were settled", true, true, {"r.csv", "r.html", "r.xml"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ovr::testing::TempDir dir;
+    for (const char* name : {"r.xml", "r.html", "r.csv"}) dir.WriteFile(name, "old");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      HandleTerminatingSignals();
+      WatchCompanionsOf(dir / "r.xml", {dir / "r.html", dir / "r.csv"});
+      std::error_code error;
+      if (c.replaceReport && !platform::WriteFileAtomically(dir / "r.xml", "new", error)) ::_exit(kStagingFailed);
+      if (c.settled) StopWatchingCompanions();
+      ::kill(::getpid(), SIGTERM);
+      for (;;) ::pause();
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit code " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    EXPECT_EQ(ovr::testing::NamesIn(dir.path()), c.left);
+  }
+}
+
+// A write to stdout that fails on a closed pipe ends the program by the pipe's signal, however
+// the writer and the signal thread meet: never with an exit code and a message of its own.
+TEST(SignalCleanup, AWriterOfAClosedPipeAlwaysEndsByItsSignal) {
+  for (int round = 0; round < 20; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      HandleTerminatingSignals();
+      int pipe[2];
+      if (::pipe(pipe) != 0 || ::dup2(pipe[1], STDOUT_FILENO) < 0) ::_exit(kStagingFailed);
+      ::close(pipe[0]);
+      if (::write(STDOUT_FILENO, "x", 1) < 0) EndIfStdoutPipeClosed();
+      ::_exit(1);  // what a writer does that takes the failure for its own
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": exit code " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGPIPE);
   }
 }
 
