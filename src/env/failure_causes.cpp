@@ -25,6 +25,8 @@ constexpr std::int32_t kTextStaleHandle = 19255;
 constexpr std::int32_t kTextIsAFifo = 19271;
 constexpr std::int32_t kTextIsASocket = 19272;
 constexpr std::int32_t kTextIsADevice = 19273;
+constexpr std::int32_t kTextNotThere = 19274;
+constexpr std::int32_t kTextLinkLoop = 19275;
 
 }  // namespace
 
@@ -43,6 +45,8 @@ std::string DescribeCause(const std::error_code& error) {
   if (error == std::errc::is_a_directory) return GetText(kTextIsADirectory);
   if (error == std::errc::read_only_file_system) return GetText(kTextReadOnly);
   if (error == std::errc::not_enough_memory) return GetText(kTextNotEnoughMemory);
+  if (error == std::errc::no_such_file_or_directory) return GetText(kTextNotThere);
+  if (error == std::errc::too_many_symbolic_link_levels) return GetText(kTextLinkLoop);
   // What a share that drops answers.
   if (error == std::errc::not_connected) return GetText(kTextNotConnected);
   if (error == std::errc::io_error) return GetText(kTextInputOutput);

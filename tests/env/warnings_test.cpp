@@ -77,6 +77,10 @@ TEST(FailureCauses, SayTheKnownCausesInTheUsersLanguage) {
       {{EIO, std::system_category()}, "an input/output error occurred", "ein Ein-/Ausgabefehler ist aufgetreten"},
       {{ESTALE, std::generic_category()}, "the file server no longer knows the file or directory (stale file handle)",
        "der Dateiserver kennt die Datei oder das Verzeichnis nicht mehr (veralteter Verweis)"},
+      {std::make_error_code(std::errc::no_such_file_or_directory), "there is no such file or directory",
+       "die Datei oder das Verzeichnis ist nicht vorhanden"},
+      {{ELOOP, std::system_category()}, "too many symbolic links in a row (perhaps a loop)",
+       "zu viele symbolische Verknüpfungen hintereinander (vielleicht eine Schleife)"},
       {platform::FileKindError::kFifo, "a FIFO has this name", "ein FIFO trägt diesen Namen"},
       {platform::FileKindError::kSocket, "a socket has this name", "ein Socket trägt diesen Namen"},
       {platform::FileKindError::kCharacterDevice, "a device has this name", "ein Gerät trägt diesen Namen"},
@@ -90,7 +94,7 @@ TEST(FailureCauses, SayTheKnownCausesInTheUsersLanguage) {
   }
   SetLanguage(9, 0);
   // Any other cause keeps the platform's description.
-  EXPECT_EQ(DescribeCause(std::make_error_code(std::errc::too_many_symbolic_link_levels)), std::strerror(ELOOP));
+  EXPECT_EQ(DescribeCause(std::make_error_code(std::errc::cross_device_link)), std::strerror(EXDEV));
 }
 
 TEST(FailureCauses, SayThatMemoryRanOutAndOtherErrorsAsThemselves) {
