@@ -14,6 +14,14 @@ namespace {
 using evaluation::Insights;
 using evaluation::PersonInsights;
 
+constexpr std::int32_t kTextName = 10102;
+constexpr std::int32_t kTextOtherPriority = 19100;
+constexpr std::int32_t kTextOpen = 19219;
+constexpr std::int32_t kTextOldestFor = 19220;
+constexpr std::int32_t kTextElsewhere = 19223;
+constexpr std::int32_t kTextAll = 19225;
+constexpr std::int32_t kTextDictations = 19226;
+
 std::vector<std::string> Fields(const Insights& insights, const PersonInsights& person, const std::string& name) {
   const auto& t = person.turnaround;
   const bool measured = t.measured > 0;
@@ -87,15 +95,15 @@ std::string PersonJson(const Insights& insights, const PersonInsights& person, c
 }  // namespace
 
 std::string FormatInsightsDelimited(const Insights& insights, const DelimitedStyle& style) {
-  std::vector<std::string> headings = {env::GetText(10102), env::GetText(19226)};
+  std::vector<std::string> headings = {env::GetText(kTextName), env::GetText(kTextDictations)};
   for (auto& heading : evaluation::TurnaroundHeadings()) headings.push_back(std::move(heading));
-  headings.push_back(env::GetText(19219));
+  headings.push_back(env::GetText(kTextOpen));
   for (const auto priorityClass : evaluation::kPriorityClasses) {
     headings.push_back(evaluation::ColumnHeading(evaluation::PriorityColumnOf(priorityClass)));
   }
-  headings.push_back(env::GetText(19100));
-  headings.push_back(env::GetText(19220));
-  headings.push_back(env::GetText(19223));
+  headings.push_back(env::GetText(kTextOtherPriority));
+  headings.push_back(env::GetText(kTextOldestFor));
+  headings.push_back(env::GetText(kTextElsewhere));
   for (std::size_t i = 0; i < insights.bucketStarts.size(); ++i) headings.push_back(evaluation::BucketLabel(insights, i));
 
   std::string text = style.byteOrderMark ? "\xEF\xBB\xBF" : "";
@@ -103,7 +111,7 @@ std::string FormatInsightsDelimited(const Insights& insights, const DelimitedSty
   for (const auto& person : insights.persons) {
     text += DelimitedLine(Fields(insights, person, GuardedName(person.description, style)), style);
   }
-  return text + DelimitedLine(Fields(insights, insights.all, env::GetText(19225)), style);
+  return text + DelimitedLine(Fields(insights, insights.all, env::GetText(kTextAll)), style);
 }
 
 std::string FormatInsightsJson(const Insights& insights, const std::string& title, const std::string& subTitle) {

@@ -16,6 +16,16 @@ namespace {
 using evaluation::Insights;
 using evaluation::PersonInsights;
 
+constexpr std::int32_t kTextPriorityLegend = 19112;
+constexpr std::int32_t kTextTurnaroundTitle = 19211;
+constexpr std::int32_t kTextBacklogAsOf = 19218;
+constexpr std::int32_t kTextElsewhere = 19223;
+constexpr std::int32_t kTextBacklogDoesNotApply = 19224;
+constexpr std::int32_t kTextAll = 19225;
+constexpr std::int32_t kTextDictations = 19226;
+constexpr std::int32_t kTextTurnaroundNote = 19229;
+constexpr std::int32_t kTextElsewhereNote = 19230;
+constexpr std::int32_t kTextPersonColumnsLeftOut = 19245;
 constexpr std::int32_t kTextName = 10102;
 // In the order of the turnaround's headings: measured, median, 90th percentile, longest, no
 // date, implausible date, inconsistent.
@@ -38,7 +48,7 @@ TextTable PersonTable(const Insights& insights, std::vector<std::string> numberH
     table.rows.push_back(std::move(row));
   };
   for (const auto& person : insights.persons) add(evaluation::PersonLabel(person), person);
-  add(env::GetText(19225), insights.all);
+  add(env::GetText(kTextAll), insights.all);
   table.summaryRows = 1;
   return table;
 }
@@ -48,14 +58,14 @@ std::string Turnaround(const Insights& insights, std::optional<std::size_t> widt
   table.shortHeadings = {env::GetText(kTextName)};
   for (const std::int32_t id : kTurnaroundShortHeadings) table.shortHeadings.push_back(env::GetText(id));
   table.legend = env::GetText(kTextTurnaroundLegend);
-  return env::GetText(19211) + "\n\n" + RenderTextTable(table, width);
+  return env::GetText(kTextTurnaroundTitle) + "\n\n" + RenderTextTable(table, width);
 }
 
 std::string Backlog(const Insights& insights, std::optional<std::size_t> width) {
-  if (!insights.backlogApplies) return env::GetText(19224) + "\n";
+  if (!insights.backlogApplies) return env::GetText(kTextBacklogDoesNotApply) + "\n";
   const TextTable table = PersonTable(insights, evaluation::BacklogHeadings(), evaluation::BacklogCells);
   const std::string moment = platform::FormatShortDateTime(insights.backlogMoment);
-  return env::GetText(19218, {moment}) + "\n\n" + RenderTextTable(table, width) + env::GetText(19112) + "\n";
+  return env::GetText(kTextBacklogAsOf, {moment}) + "\n\n" + RenderTextTable(table, width) + env::GetText(kTextPriorityLegend) + "\n";
 }
 
 std::string Bar(std::int32_t count, std::int32_t largest, std::size_t barWidth) {
@@ -69,7 +79,7 @@ std::string Bar(std::int32_t count, std::int32_t largest, std::size_t barWidth) 
 std::string Load(const Insights& insights, std::optional<std::size_t> width) {
   auto build = [&](bool withPersons, std::size_t barWidth) {
     TextTable table;
-    table.headings = {evaluation::LoadBucketHeading(insights), env::GetText(19225)};
+    table.headings = {evaluation::LoadBucketHeading(insights), env::GetText(kTextAll)};
     if (withPersons) {
       for (const auto& person : insights.persons) table.headings.push_back(evaluation::PersonLabel(person));
     }
@@ -93,7 +103,7 @@ std::string Load(const Insights& insights, std::optional<std::size_t> width) {
     for (std::size_t i = 0; i < insights.bucketStarts.size(); ++i) {
       add(evaluation::BucketLabel(insights, i), [i](const PersonInsights& person) { return person.load[i]; }, true);
     }
-    add(env::GetText(19223), [](const PersonInsights& person) { return person.beganElsewhere; }, false);
+    add(env::GetText(kTextElsewhere), [](const PersonInsights& person) { return person.beganElsewhere; }, false);
     table.summaryRows = 1;
     return table;
   };
@@ -114,7 +124,7 @@ std::string Load(const Insights& insights, std::optional<std::size_t> width) {
     table = build(!personsLeftOut, std::min(room, kWidestBar));
   }
   return evaluation::LoadTitle(insights) + "\n\n" + RenderTextTable(table, width) +
-         (personsLeftOut ? env::GetText(19245) + "\n" : std::string()) + env::GetText(19230) + "\n";
+         (personsLeftOut ? env::GetText(kTextPersonColumnsLeftOut) + "\n" : std::string()) + env::GetText(kTextElsewhereNote) + "\n";
 }
 
 }  // namespace
@@ -122,8 +132,8 @@ std::string Load(const Insights& insights, std::optional<std::size_t> width) {
 std::string FormatInsightsTable(const Insights& insights, const std::string& title, const std::string& subTitle,
                                 std::optional<std::size_t> width) {
   std::string text = platform::TerminalSafe(title) + "\n" + platform::TerminalSafe(subTitle) + " \xC2\xB7 " +
-                     env::GetText(19226) + ": " + std::to_string(insights.all.dictations) + "\n\n";
-  text += Turnaround(insights, width) + env::GetText(19229) + "\n\n";
+                     env::GetText(kTextDictations) + ": " + std::to_string(insights.all.dictations) + "\n\n";
+  text += Turnaround(insights, width) + env::GetText(kTextTurnaroundNote) + "\n\n";
   text += Backlog(insights, width) + "\n";
   return text + Load(insights, width);
 }
