@@ -1,14 +1,22 @@
 // floor: the least work an evaluation of a period can do on this machine. It walks the same
 // day directories _Log/YYYY/MM/DD/ as the log search and reads every file the evaluation
 // type selects once, into one reused buffer, without parsing; bench/run sets our evaluation
-// against it.
+// against it. With --requests N it keeps N requests in flight (listing days, opening and
+// reading files) on N threads: the floor of a search on a share, where every request waits a
+// round trip.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -20,21 +28,23 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: floor --tree DIR --by author|typist --from YYYY-MM-DD --to YYYY-MM-DD\n"
+    "usage: floor --tree DIR --by author|typist --from YYYY-MM-DD --to YYYY-MM-DD [--requests N]\n"
     "Reads every .log (by author) or .erl (by typist) file of the period's day directories\n"
-    "DIR/_Log/YYYY/MM/DD/ once, and prints the number of files and of bytes read.\n";
+    "DIR/_Log/YYYY/MM/DD/ once, and prints the number of files and of bytes read; with N\n"
+    "requests in flight (default 1: one after another).\n";
 
 struct Options {
   std::string tree;
   std::string ending;  // ".log" or ".erl", compared without regard to case
   std::chrono::sys_days from;
   std::chrono::sys_days to;
+  int requests = 1;
 };
 
 struct Totals {
-  std::uint64_t files = 0;
-  std::uint64_t bytes = 0;
-  int failures = 0;  // files or directories that could not be read
+  std::atomic<std::uint64_t> files = 0;
+  std::atomic<std::uint64_t> bytes = 0;
+  std::atomic<int> failures = 0;  // files or directories that could not be read
 };
 
 int Refuse(const std::string& message) {
@@ -61,12 +71,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& problem)
   std::string by;
   std::string from;
   std::string to;
+  std::string requests = "1";
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
     std::string* target = option == "--tree" ? &options.tree
                           : option == "--by" ? &by
                           : option == "--from" ? &from
                           : option == "--to" ? &to
+                          : option == "--requests" ? &requests
                                              : nullptr;
     if (target == nullptr) {
       problem = "unknown option " + std::string(option);
@@ -100,6 +112,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& problem)
   }
   options.from = *first;
   options.to = *last;
+  char rest = 0;
+  if (std::sscanf(requests.c_str(), "%d%c", &options.requests, &rest) != 1 || options.requests < 1 ||
+      options.requests > 1024) {
+    problem = "--requests wants a number from 1 to 1024, not " + requests;
+    return std::nullopt;
+  }
   return options;
 }
 
@@ -135,8 +153,10 @@ void ReadFile(int directory, const char* name, std::string_view path, char* buff
   ++totals.files;
 }
 
-// Reads the selected files of one day directory; a day without a directory has no logs.
-void ReadDay(int logRoot, const char* dayPath, std::string_view ending, char* buffer, std::size_t size, Totals& totals) {
+// The selected files of one day directory, each given to `take` with the directory open; a day
+// without a directory has no logs.
+template <typename Take>
+void ListDay(int logRoot, const char* dayPath, std::string_view ending, Totals& totals, const Take& take) {
   const int directory = ::openat(logRoot, dayPath, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (directory < 0) {
     if (errno != ENOENT && errno != ENOTDIR) {
@@ -152,12 +172,95 @@ void ReadDay(int logRoot, const char* dayPath, std::string_view ending, char* bu
     return;
   }
   while (const dirent* entry = ::readdir(listing)) {
-    if (EndsWith(entry->d_name, ending) && IsRegularFile(directory, *entry)) {
-      ReadFile(directory, entry->d_name, dayPath, buffer, size, totals);
-    }
+    if (EndsWith(entry->d_name, ending) && IsRegularFile(directory, *entry)) take(directory, entry->d_name);
   }
   ::closedir(listing);
 }
+
+std::string DayPath(std::chrono::sys_days day) {
+  const std::chrono::year_month_day date{day};
+  char dayPath[16];
+  std::snprintf(dayPath, sizeof dayPath, "%04d/%02u/%02u", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  return dayPath;
+}
+
+// One request after another, in the search's order.
+void ReadOneAtATime(int logRoot, const Options& options, Totals& totals) {
+  static char buffer[64 * 1024];  // larger than any log file, so one read takes a whole file
+  for (auto day = options.from; day <= options.to; day += std::chrono::days{1}) {
+    const std::string dayPath = DayPath(day);
+    ListDay(logRoot, dayPath.c_str(), options.ending, totals, [&](int directory, const char* name) {
+      ReadFile(directory, name, dayPath, buffer, sizeof buffer, totals);
+    });
+  }
+}
+
+// N threads take the next task as they come free: the listing of a day (which adds the reading
+// of its files) or the reading of a file, so that N requests are in flight at any moment.
+class RequestsInFlight {
+ public:
+  RequestsInFlight(int logRoot, const Options& options, Totals& totals)
+      : logRoot_(logRoot), options_(options), totals_(totals) {
+    for (auto day = options.from; day <= options.to; day += std::chrono::days{1}) days_.push_back(DayPath(day));
+    pending_ = days_.size();
+  }
+
+  void Run() {
+    std::vector<std::thread> threads;
+    for (int i = 0; i < options_.requests; ++i) threads.emplace_back([this] { Work(); });
+    for (auto& thread : threads) thread.join();
+  }
+
+ private:
+  struct Task {
+    std::string dayPath;
+    std::string file;  // empty: list the day
+  };
+
+  void Work() {
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+      Task task;
+      {
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [&] { return !files_.empty() || next_ < days_.size() || pending_ == 0; });
+        if (!files_.empty()) {
+          task = std::move(files_.front());
+          files_.pop_front();
+        } else if (next_ < days_.size()) {
+          task.dayPath = days_[next_++];
+        } else {
+          return;
+        }
+      }
+      if (task.file.empty()) {
+        std::vector<Task> found;
+        ListDay(logRoot_, task.dayPath.c_str(), options_.ending, totals_,
+                [&](int, const char* name) { found.push_back({task.dayPath, name}); });
+        const std::lock_guard lock(mutex_);
+        pending_ += found.size();
+        for (auto& file : found) files_.push_back(std::move(file));
+      } else {
+        const std::string path = task.dayPath + "/" + task.file;
+        ReadFile(logRoot_, path.c_str(), "_Log", buffer.data(), buffer.size(), totals_);
+      }
+      const std::lock_guard lock(mutex_);
+      --pending_;
+      ready_.notify_all();
+    }
+  }
+
+  int logRoot_;
+  const Options& options_;
+  Totals& totals_;
+  std::vector<std::string> days_;
+  std::size_t next_ = 0;       // the next day to list
+  std::deque<Task> files_;     // files listed and not yet taken
+  std::size_t pending_ = 0;    // days and files not yet done
+  std::mutex mutex_;
+  std::condition_variable ready_;
+};
 
 }  // namespace
 
@@ -178,17 +281,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "floor: no dictation tree: cannot open %s: %s\n", logRootPath.c_str(), std::strerror(errno));
     return 1;
   }
-  static char buffer[64 * 1024];  // larger than any log file, so one read takes a whole file
   Totals totals;
-  for (auto day = options->from; day <= options->to; day += std::chrono::days{1}) {
-    const std::chrono::year_month_day date{day};
-    char dayPath[16];
-    std::snprintf(dayPath, sizeof dayPath, "%04d/%02u/%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    ReadDay(logRoot, dayPath, options->ending, buffer, sizeof buffer, totals);
+  if (options->requests == 1) {
+    ReadOneAtATime(logRoot, *options, totals);
+  } else {
+    RequestsInFlight(logRoot, *options, totals).Run();
   }
   ::close(logRoot);
-  std::printf("files %llu\nbytes %llu\n", static_cast<unsigned long long>(totals.files),
-              static_cast<unsigned long long>(totals.bytes));
+  std::printf("files %llu\nbytes %llu\n", static_cast<unsigned long long>(totals.files.load()),
+              static_cast<unsigned long long>(totals.bytes.load()));
   return totals.failures == 0 ? 0 : 1;
 }
