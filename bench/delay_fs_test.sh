@@ -7,8 +7,10 @@ set -euo pipefail
 bin=$1
 work=$(mktemp -d)
 mounted=""
+daemon=""
 cleanup() {
   if [ -n "$mounted" ]; then fusermount3 -u "$work/share" 2>/dev/null || umount -l "$work/share" 2>/dev/null || true; fi
+  if [ -n "$daemon" ]; then kill "$daemon" 2>/dev/null || true; wait "$daemon" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -19,8 +21,15 @@ command -v fusermount3 >/dev/null || skip "fusermount3 is missing (Debian packag
 
 "$bin/generate_tree" "$work/tree" --from 2025-03-01 --days 3 --per-day 20 >/dev/null
 mkdir "$work/share" "$work/local" "$work/shared"
-"$bin/delay_fs" "$work/tree" "$work/share" --delay-us=200 --counts="$work/counts" 2>"$work/mount.log" ||
-  skip "the mount is refused here: $(cat "$work/mount.log")"
+# In the foreground, so that the test can wait for it to end: it writes its counts then.
+"$bin/delay_fs" "$work/tree" "$work/share" --delay-us=200 --counts="$work/counts" -f 2>"$work/mount.log" &
+daemon=$!
+for _ in $(seq 200); do
+  mountpoint -q "$work/share" && break
+  kill -0 "$daemon" 2>/dev/null || { wait "$daemon" || true; daemon=""; skip "the mount is refused here: $(cat "$work/mount.log")"; }
+  sleep 0.05
+done
+mountpoint -q "$work/share" || skip "the mount did not come up within 10 s: $(cat "$work/mount.log")"
 mounted=yes
 
 run() {
@@ -36,6 +45,8 @@ diff <(grep -v '<title>' "$work/local/$report") <(grep -v '<title>' "$work/share
 
 fusermount3 -u "$work/share"
 mounted=""
+wait "$daemon"
+daemon=""
 opens=$(awk '$1 == "open" { print $2 }' "$work/counts")
 [ "${opens:-0}" -ge 60 ] || { echo "the share counted ${opens:-no} opens of 60 logs: $(cat "$work/counts")" >&2; exit 1; }
 echo "the report over the share is the local one; the share answered: $(tr '\n' ' ' <"$work/counts")"
