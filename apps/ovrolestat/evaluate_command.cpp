@@ -38,9 +38,6 @@ struct Companions {
   bool csv = false;
 };
 
-// A page or table written beside a report, as opposed to the report and its stylesheet.
-bool IsCompanion(std::string_view path) { return path.ends_with(".html") || path.ends_with(".csv"); }
-
 // The command line's face of the run: the period, type and name come from the options, the
 // question goes to the terminal with the files that replacing the report replaces or removes,
 // and the report is printed once the run is over.
@@ -64,11 +61,7 @@ class TerminalRunView : public plugin::RunView {
     const bool replace = MayReplace(question, plan.empty() ? std::string() : DescribeReplacement(plan), yes_);
     if (replace) {
       plan_ = std::move(plan);
-      std::vector<std::string> companions;
-      for (const auto& change : plan_) {
-        if (IsCompanion(change.path)) companions.push_back(change.path);
-      }
-      WatchCompanionsOf(base + ".xml", std::move(companions));
+      WatchCompanionsOf(base + ".xml", CompanionsIn(plan_));
     }
     return replace;
   }

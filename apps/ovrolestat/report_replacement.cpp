@@ -58,6 +58,14 @@ std::string DescribeReplacement(const std::vector<PlannedChange>& plan) {
   return text;
 }
 
+std::vector<std::string> CompanionsIn(const std::vector<PlannedChange>& plan) {
+  std::vector<std::string> companions;
+  for (const auto& change : plan) {
+    if (IsCompanion(change.path)) companions.push_back(change.path);
+  }
+  return companions;
+}
+
 bool RemoveStaleFiles(const std::vector<PlannedChange>& plan, const std::vector<std::string>& written,
                       std::string& error) {
   bool removedAll = true;

@@ -27,6 +27,9 @@ std::vector<PlannedChange> PlanReplacement(std::string_view base, bool writesHtm
 // the terminal.
 std::string DescribeReplacement(const std::vector<PlannedChange>& plan);
 
+// The page and the table of the plan, as opposed to the report and its stylesheet.
+std::vector<std::string> CompanionsIn(const std::vector<PlannedChange>& plan);
+
 // Removes the page and the table of the plan that this run did not write (`written` lists
 // the paths it wrote); a file already gone counts as removed. False when one cannot be
 // removed; `error` then names it and the cause (text 19156), and the others are removed all the same.
