@@ -17,6 +17,7 @@
 //     caption)
 //   warnings given this run       env::Warn                   env::ForgetWarnings
 //   threads parsing log files     logs::ParseThreads          logs::SetParseThreads
+//   file requests in flight       logs::RequestsInFlight      logs::SetRequestsInFlight
 //   (a run's threads read the code page and regional settings of its start:
 //    platform::ThreadCodePage, platform::ThreadRegionalSettings: platform::ThreadOverride)
 //   settings store mode           env::ReadBoolSetting        env::ForgetSettingsStoreMode
