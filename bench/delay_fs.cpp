@@ -8,9 +8,10 @@
 // attributes are cached by the kernel for 1 s (a share's usual lease), file contents never
 // (every read goes to the "server"). The counts of each kind of request are written to FILE
 // when the file system is unmounted.
-#define FUSE_USE_VERSION 31
+#define FUSE_USE_VERSION 312
 
 #include <fuse.h>
+#include <fuse_lowlevel.h>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -25,7 +26,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <thread>
 
 namespace {
@@ -37,8 +40,10 @@ struct Settings {
 };
 Settings settings;
 
-enum Request { kLookup, kOpenDir, kReadDir, kOpen, kRead, kRelease, kStatFs, kReadLink, kAccess, kRequestKinds };
-const char* const kRequestNames[kRequestKinds] = {"getattr", "opendir", "readdir", "open",    "read",
+enum Request {
+  kLookup, kListedLookup, kOpenDir, kReadDir, kOpen, kRead, kRelease, kStatFs, kReadLink, kAccess, kRequestKinds
+};
+const char* const kRequestNames[kRequestKinds] = {"getattr", "getattr-listed", "opendir", "readdir", "open", "read",
                                                   "release", "statfs",  "readlink", "access"};
 std::atomic<unsigned long long> counts[kRequestKinds];
 
@@ -50,10 +55,36 @@ void RoundTrip(Request request) {
 
 std::string Source(const char* path) { return std::string(settings.source) + path; }
 
+// The entries listed in the last second, by path. A share's client learns the attributes of
+// every entry a listing gives (SMB's directory query, NFS's READDIRPLUS) and looks none of
+// them up again while they are fresh; the kernel's FUSE client asks anyway, and here, one
+// lookup of a directory after another. Such a lookup is answered at once, and counted apart.
+class ListedEntries {
+ public:
+  void Listed(const std::string& path) {
+    const std::lock_guard lock(mutex_);
+    listed_[path] = Clock::now();
+  }
+  bool Fresh(const std::string& path) {
+    const std::lock_guard lock(mutex_);
+    const auto found = listed_.find(path);
+    return found != listed_.end() && Clock::now() - found->second < std::chrono::seconds(1);
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  std::mutex mutex_;
+  std::unordered_map<std::string, Clock::time_point> listed_;
+};
+ListedEntries listedEntries;
+
 void* Init(fuse_conn_info* connection, fuse_config* config) {
   // As many reads in flight as the client sends, not the kernel's default of 12.
   connection->max_background = 256;
   connection->congestion_threshold = 256;
+  // Lookups and listings in one directory at once, as a share's client sends them; without it
+  // the kernel sends one lookup of a directory after another.
+  if ((connection->capable & FUSE_CAP_PARALLEL_DIROPS) != 0) connection->want |= FUSE_CAP_PARALLEL_DIROPS;
   config->entry_timeout = 1.0;
   config->attr_timeout = 1.0;
   config->negative_timeout = 1.0;
@@ -72,7 +103,11 @@ void Destroy(void*) {
 }
 
 int GetAttr(const char* path, struct stat* status, fuse_file_info*) {
-  RoundTrip(kLookup);
+  if (listedEntries.Fresh(path)) {
+    counts[kListedLookup].fetch_add(1, std::memory_order_relaxed);
+  } else {
+    RoundTrip(kLookup);
+  }
   return ::lstat(Source(path).c_str(), status) == 0 ? 0 : -errno;
 }
 
@@ -98,11 +133,13 @@ int OpenDir(const char* path, fuse_file_info* info) {
 }
 
 // A whole directory in one request, with each entry's type, as a share's listing gives it.
-int ReadDir(const char*, void* buffer, fuse_fill_dir_t fill, off_t, fuse_file_info* info, fuse_readdir_flags) {
+int ReadDir(const char* path, void* buffer, fuse_fill_dir_t fill, off_t, fuse_file_info* info, fuse_readdir_flags) {
   RoundTrip(kReadDir);
   DIR* directory = reinterpret_cast<DIR*>(info->fh);
   ::rewinddir(directory);
+  const std::string folder = std::string(path) + (std::strcmp(path, "/") == 0 ? "" : "/");
   while (const dirent* entry = ::readdir(directory)) {
+    listedEntries.Listed(folder + entry->d_name);
     struct stat status {};
     status.st_ino = entry->d_ino;
     status.st_mode = static_cast<mode_t>(DTTOIF(entry->d_type));
@@ -187,11 +224,32 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: delay_fs SOURCE MOUNTPOINT --delay-us=N [--counts=FILE] [-f] [FUSE options]\n");
     return 2;
   }
-  // Read-only, as the search only reads, and enough threads to answer every request in flight
-  // at once; given first, so that an option on the command line overrides them.
-  fuse_opt_insert_arg(&arguments, 1, "-oro,default_permissions,max_threads=256");
+  // Read-only, as the search only reads; given first, so that an option on the command line
+  // overrides it.
+  fuse_opt_insert_arg(&arguments, 1, "-oro,default_permissions");
+  fuse_cmdline_opts command{};
+  if (fuse_parse_cmdline(&arguments, &command) != 0 || command.mountpoint == nullptr) {
+    std::fprintf(stderr, "delay_fs: no mount point\n");
+    return 2;
+  }
   const fuse_operations operations = Operations();
-  const int status = fuse_main(arguments.argc, arguments.argv, &operations, nullptr);
+  int status = 1;
+  fuse* const file_system = fuse_new(&arguments, &operations, sizeof operations, nullptr);
+  if (file_system != nullptr && fuse_mount(file_system, command.mountpoint) == 0) {
+    if (fuse_daemonize(command.foreground) == 0 && fuse_set_signal_handlers(fuse_get_session(file_system)) == 0) {
+      // Enough threads to answer every request in flight at once, kept alive between requests,
+      // as a file server's are (the library's own defaults answer about ten at a time).
+      fuse_loop_config* loop = fuse_loop_cfg_create();
+      fuse_loop_cfg_set_max_threads(loop, 512);
+      fuse_loop_cfg_set_idle_threads(loop, 512);
+      status = fuse_loop_mt(file_system, loop) == 0 ? 0 : 1;
+      fuse_loop_cfg_destroy(loop);
+      fuse_remove_signal_handlers(fuse_get_session(file_system));
+    }
+    fuse_unmount(file_system);
+  }
+  if (file_system != nullptr) fuse_destroy(file_system);
+  std::free(command.mountpoint);
   fuse_opt_free_args(&arguments);
   std::free(settings.source);
   return status;

@@ -5,7 +5,8 @@
 #include "env/file_helpers.h"
 #include "env/language.h"
 #include "env/startup_values.h"
-#include "logs/log_parse_pool.h"
+#include "logs/requests_in_flight.h"
+#include "logs/search_ahead.h"
 #include "logs/search_steps.h"
 #include "platform/code_page.h"
 #include "platform/file_system.h"
@@ -16,6 +17,7 @@
 #include "env/warnings.h"
 
 #include <exception>
+#include <iterator>
 #include <optional>
 
 namespace ovr::logs {
@@ -100,33 +102,23 @@ std::int32_t clsLogFiles::FindLogFiles(std::int32_t eEvaluationType, const platf
   const LogRootWatch watch(root);
   if (auto failure = watch.Check()) return Fail(std::move(*failure), kept);
 
-  SearchSteps steps(root, PatternsOf(eEvaluationType));
-  // The files of a day are parsed on every core; their records, and the messages of those
-  // that fail, are taken here in the order found, as one thread would. While the other
-  // threads parse a day, this one lists the next: a listing shows nothing and yields
-  // nothing, so what the host sees keeps its order.
-  LogParsePool pool(ParseThreads(), platform::SystemCodePage(), platform::CurrentRegionalSettings());
+  // The pool walks the period ahead, many requests in flight; the records, and the messages
+  // of the files that fail, are taken here in the order found, as one thread would.
+  SearchAhead ahead(SearchSteps(root, PatternsOf(eEvaluationType)), vFromDate, vToDate, RequestsInFlight());
   std::int32_t total = 0;
-  std::optional<SearchStep> step = steps.At(vFromDate);
-  while (step) {
-    env::ProgressText("Search Log-Files: " + step->folder);
-    if (auto lost = CheckStep(*step, watch)) return Fail(std::move(*lost), kept);
+  while (auto found = ahead.NextStep()) {
+    env::ProgressText("Search Log-Files: " + found->step.folder);
+    if (auto lost = CheckStep(found->step, watch)) return Fail(std::move(*lost), kept);
     std::vector<std::string> files;
     std::optional<SearchFailure> failure;
-    for (const auto& listing : step->listings) {
-      total += TakeListing(listing, files, true, failure);
+    for (std::size_t i = 0; i < found->listed.size(); ++i) {
+      total += TakeListedFiles(found->step.listings[i], std::move(found->listed[i]), files, failure);
       if (failure) return Fail(std::move(*failure), kept);
     }
-    const bool parsing = !files.empty();
-    // Every record of the day keeps the directory's text once.
-    if (parsing) pool.Start(std::move(files), platform::SharedText(step->folder));
-    const platform::OleDate next = step->day.AddDays(step->days);
-    step = vToDate < next ? std::nullopt : std::optional<SearchStep>(steps.At(next));
-    if (parsing) {
-      for (auto& parsed : pool.Finish()) {
-        if (parsed.failure) return Fail(std::move(*parsed.failure), kept);
-        Take(std::move(parsed));
-      }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      ParsedLog parsed = ahead.NextParsed();
+      if (parsed.failure) return Fail(std::move(*parsed.failure), kept);
+      Take(std::move(parsed));
     }
   }
   // The last days may have been read from a tree that went away after their listing.
@@ -143,30 +135,47 @@ DirectoryListing ListForFindFiles(std::string_view directory, std::string_view p
   return listing;
 }
 
-std::int32_t TakeListing(const DirectoryListing& listing, std::vector<std::string>& fileList, bool withFullPath,
-                         std::optional<SearchFailure>& failure) {
+ListedFiles FilesOfListing(const DirectoryListing& listing, bool withFullPath) {
+  ListedFiles listed;
+  if (!listing.exists || !listing.entries) return listed;
+  std::error_code error;
+  for (const auto& entry : *listing.entries) {
+    ++listed.entriesSeen;
+    const std::string name = StripNull(entry.name);
+    if (name != "." && name != ".." && !IsListedAsDirectory(listing.folder, entry, error)) {
+      listed.files.push_back(withFullPath ? listing.folder + name : name);
+    }
+    if (IsLostShareError(error)) {
+      listed.failure = SearchFailure{SearchFailure::Cause::RequestFailed, listing.folder, error};
+      break;
+    }
+  }
+  return listed;
+}
+
+std::int32_t TakeListedFiles(const DirectoryListing& listing, ListedFiles listed, std::vector<std::string>& fileList,
+                             std::optional<SearchFailure>& failure) {
   if (!listing.exists) return 0;
   if (!listing.entries) {
     // A directory that is there but cannot be read is passed over, and the user told so.
     env::WarnUnreadableDirectory(listing.folder, listing.error);
     return 0;
   }
-  std::int32_t count = 0;
-  std::error_code error;
-  for (const auto& entry : *listing.entries) {
+  for (std::size_t i = 0; i < listed.entriesSeen; ++i) {
     platform::yield();
-    const std::string name = StripNull(entry.name);
-    if (name != "." && name != ".." && !IsListedAsDirectory(listing.folder, entry, error)) {
-      fileList.push_back(withFullPath ? listing.folder + name : name);
-      ++count;
-    }
-    if (IsLostShareError(error)) {
-      failure = SearchFailure{SearchFailure::Cause::RequestFailed, listing.folder, error};
-      return count;
-    }
+    if (listed.failure && i + 1 == listed.entriesSeen) break;
     platform::yield();
   }
+  failure = std::move(listed.failure);
+  const auto count = static_cast<std::int32_t>(listed.files.size());
+  fileList.insert(fileList.end(), std::make_move_iterator(listed.files.begin()),
+                  std::make_move_iterator(listed.files.end()));
   return count;
+}
+
+std::int32_t TakeListing(const DirectoryListing& listing, std::vector<std::string>& fileList, bool withFullPath,
+                         std::optional<SearchFailure>& failure) {
+  return TakeListedFiles(listing, FilesOfListing(listing, withFullPath), fileList, failure);
 }
 
 std::int32_t FindFiles(std::string_view directory, std::string_view pattern,

@@ -104,9 +104,23 @@ struct DirectoryListing {
 
 // The listing alone: it shows, warns and yields nothing, so it may be made ahead of time.
 DirectoryListing ListForFindFiles(std::string_view directory, std::string_view pattern);
-// The rest of FindFiles, on the listing: yields twice per entry, warns of a listing that failed.
-// An entry that cannot be looked at because the share is lost ends it there, and `failure`
-// says so.
+
+// The files a listing gives, found ahead of time.
+struct ListedFiles {
+  std::vector<std::string> files;  // in the listing's order, with the directory in front when asked
+  std::size_t entriesSeen = 0;     // the entries looked at, the one that failed included
+  // An entry that could not be looked at because the share is lost: the look ended there.
+  std::optional<SearchFailure> failure;
+};
+// The files of the listing, looking again only at entries whose type it did not give. It
+// shows, warns and yields nothing, so it may run on any thread.
+ListedFiles FilesOfListing(const DirectoryListing& listing, bool withFullPath);
+// What taking the listing shows: warns of a listing that failed and yields twice per entry
+// looked at (once for an entry whose look failed); appends the files and gives their number,
+// and the failure of an entry that ended the look.
+std::int32_t TakeListedFiles(const DirectoryListing& listing, ListedFiles listed, std::vector<std::string>& fileList,
+                             std::optional<SearchFailure>& failure);
+// The rest of FindFiles, on the listing: the two above, one after the other.
 std::int32_t TakeListing(const DirectoryListing& listing, std::vector<std::string>& fileList, bool withFullPath,
                          std::optional<SearchFailure>& failure);
 

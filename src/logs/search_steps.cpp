@@ -41,7 +41,7 @@ const SearchSteps::Seen& SearchSteps::Look(std::optional<Seen>& seen, std::strin
   return *seen;
 }
 
-SearchStep SearchSteps::At(const platform::OleDate& day) {
+SearchStep SearchSteps::Plan(const platform::OleDate& day) {
   const auto parts = day.Parts();
   SearchStep step;
   step.day = day;
@@ -63,8 +63,12 @@ SearchStep SearchSteps::At(const platform::OleDate& day) {
     return step;
   }
   step.folder = month_->folder + Numbered(parts.day, 2);
-  for (const auto pattern : patterns_) step.listings.push_back(ListForFindFiles(step.folder, pattern));
   return step;
+}
+
+void SearchSteps::List(SearchStep& step) const {
+  if (step.passedOver) return;
+  for (const auto pattern : patterns_) step.listings.push_back(ListForFindFiles(step.folder, pattern));
 }
 
 }  // namespace ovr::logs

@@ -31,9 +31,12 @@ class SearchSteps {
   SearchSteps(std::string root, std::vector<std::string_view> patterns)
       : root_(std::move(root)), patterns_(std::move(patterns)) {}
 
-  // The step that begins on `day`: only a request or two more than the day's own listings,
-  // when the step before was in another month.
-  SearchStep At(const platform::OleDate& day);
+  // The step that begins on `day`, without its listings: no request at all, or a request or
+  // two when the step before was in another month. Steps are planned one after another.
+  SearchStep Plan(const platform::OleDate& day);
+  // Lists a planned day's folder, once per pattern; a step passed over has nothing to list.
+  // Plans stay as they are, so that steps may be listed on any thread, several at once.
+  void List(SearchStep& step) const;
 
  private:
   // A year's or month's folder as it was found when the walk entered it.
