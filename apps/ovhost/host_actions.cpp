@@ -101,6 +101,7 @@ HostActions::Answer HostActions::Answered(std::string_view actionName, const ovp
     return {Utf8(settings_->LocalIniFile()), {}};
   }
   if (SameName(actionName, ovpi::kGetDirectory)) return DirectoryAnswer(parameters);
+  if (SameName(actionName, ovpi::kGetSetting)) return SettingAnswer(parameters);
   if (SameName(actionName, ovpi::kProgressInit)) {
     progressActive_ = true;
     emit progressStarted(TrailingText(parameters));
@@ -133,6 +134,13 @@ HostActions::Answer HostActions::OpenDocumentAnswer(const ovpi::Parameters& para
   }
   if (!opener_(page.canonicalFilePath())) return {{}, "no application opens it"};
   return {"1", {}};
+}
+
+HostActions::Answer HostActions::SettingAnswer(const ovpi::Parameters& parameters) {
+  const QString name = TrailingText(parameters);
+  if (!HasShape(parameters, 0, true) || name.isEmpty()) return {{}, "expected one setting name"};
+  if (const auto value = settings_->PlugInSetting(name)) return {Utf8(*value), {}};
+  return {{}, "not set in [PlugIn]"};
 }
 
 HostActions::Answer HostActions::DirectoryAnswer(const ovpi::Parameters& parameters) {

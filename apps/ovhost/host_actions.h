@@ -1,8 +1,8 @@
-// The host's action dispatcher: answers the plug-ins' named actions from the settings, shows
-// their progress (through signals to the window), opens the pages they write in the output
-// directory, and writes every action and trace to the trace file, progress texts excepted: of
-// those at most one a second and run is traced. The warnings among the traces are also handed
-// to the window.
+// The host's action dispatcher: answers the plug-ins' named actions from the settings (the
+// settings they ask for by name from the [PlugIn] section), shows their progress (through
+// signals to the window), opens the pages they write in the output directory, and writes every
+// action and trace to the trace file, progress texts excepted: of those at most one a second
+// and run is traced. The warnings among the traces are also handed to the window.
 #pragma once
 
 #include "ovhost/host_settings.h"
@@ -54,6 +54,7 @@ class HostActions : public QObject, public ovpi::IPlugInActions {
   };
   Answer Answered(std::string_view actionName, const ovpi::Parameters& parameters);
   Answer DirectoryAnswer(const ovpi::Parameters& parameters);
+  Answer SettingAnswer(const ovpi::Parameters& parameters);
   // Only an HTML page in the output directory is opened: a plug-in cannot have the host run
   // or open anything else.
   Answer OpenDocumentAnswer(const ovpi::Parameters& parameters);

@@ -12,6 +12,7 @@ namespace {
 const QString kLanguage = QStringLiteral("Language");
 const QString kDirectories = QStringLiteral("Directories");
 const QString kFiles = QStringLiteral("Files");
+const QString kPlugIn = QStringLiteral("PlugIn");
 
 constexpr std::int32_t kDefaultLanguageId = 9;
 constexpr std::int32_t kDefaultSubLanguageId = 1;
@@ -134,6 +135,11 @@ QString HostSettings::NetworkOvmcfFile() const {
 }
 
 QString HostSettings::TraceFile() const { return Path(kFiles, QStringLiteral("Trace"), QStringLiteral("ovhost-trace.log")); }
+
+std::optional<QString> HostSettings::PlugInSetting(const QString& name) const {
+  if (name.isEmpty()) return std::nullopt;
+  return document_.Value(kPlugIn, name);
+}
 
 QString HostSettings::Save() {
   if (!changed_) return {};

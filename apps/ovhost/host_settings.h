@@ -8,6 +8,8 @@
 //                 PlugIns=plugins beside the ovhost program
 //   [Files]       LocalINI=OVLocal.ini, NetworkOVMCF=OVMCF.ini, Trace=ovhost-trace.log,
 //                 all three beside the settings file
+//   [PlugIn]      any key: a setting a plug-in asks for by name ("PI_GetSetting"), as the
+//                 text written; none by default, so that the plug-in's own default holds
 #pragma once
 
 #include "ovhost/ini_document.h"
@@ -16,6 +18,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 namespace ovhost {
 
@@ -45,6 +48,9 @@ class HostSettings {
   QString LocalIniFile() const;
   QString NetworkOvmcfFile() const;
   QString TraceFile() const;
+  // The value of `name` in [PlugIn] as written; nothing for a key that is not there (or an
+  // empty name).
+  std::optional<QString> PlugInSetting(const QString& name) const;
 
   // Writes the values set since reading; an error message, or empty. A file that could not be
   // read, or not read whole as text, is never written, so that nothing in it is lost; the values

@@ -61,6 +61,8 @@ void CommandLineHost::ExecuteAction(const std::shared_ptr<ovpi::icPlugin>&, std:
                                   : 0;
     if (code == ovpi::kDirectoryDictationTree) result = answers_.dictationTree;
     if (code == ovpi::kDirectoryOutput) result = answers_.outputDirectory;
+  } else if (actionName == ovpi::kGetSetting) {
+    if (const auto found = answers_.settings.find(text(0)); found != answers_.settings.end()) result = found->second;
   } else if (actionName == ovpi::kProgressInit) {
     if (progress_) {
       progress_->StartRun();

@@ -22,6 +22,9 @@ struct HostAnswers {
   std::string localIniFile;
   std::string dictationTree;    // with trailing separator
   std::string outputDirectory;  // with trailing separator
+  // The plug-in's settings that the options give, by name ("PI_GetSetting"); a name not here
+  // is answered with nothing, so that the plug-in's default holds.
+  std::map<std::string, std::string, std::less<>> settings;
 };
 
 class CommandLineHost : public ovpi::cApplication,

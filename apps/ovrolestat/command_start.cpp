@@ -11,6 +11,7 @@
 #include "env/language.h"
 #include "env/startup_values.h"
 #include "logs/dictation_enums.h"
+#include "logs/requests_in_flight.h"
 #include "platform/message_box.h"
 #include "platform/regional_settings.h"
 #include "platform/text.h"
@@ -55,6 +56,9 @@ std::shared_ptr<CommandLineHost> StartUp(const RunOptions& o, const std::string&
   answers.networkOVMCFFile = o.ovmcf.empty() ? std::string() : fs::absolute(o.ovmcf).lexically_normal().string();
   answers.dictationTree = tree;
   answers.outputDirectory = out;
+  if (const auto requests = logs::ParseRequestsInFlight(o.requests)) {
+    answers.settings[std::string(logs::kRequestsInFlightSetting)] = std::to_string(*requests);
+  }
   auto host = std::make_shared<CommandLineHost>(answers, CommandOutput(o).ShowsProgress(), o.trace);
   if (!host->TraceError().empty()) {
     throw CLI::ValidationError("--trace", "cannot open \"" + o.trace + "\" for appending: " + host->TraceError());

@@ -3,6 +3,7 @@
 
 #include "evaluation/priority_class.h"
 #include "logs/dictation_enums.h"
+#include "logs/requests_in_flight.h"
 #include "platform/ole_date.h"
 #include "platform/text.h"
 
@@ -116,6 +117,18 @@ void AddRunOptions(CLI::App* command, RunOptions& o, const std::string& defaultN
       ->check(CLI::IsMember({"de-DE", "en-US", "system"}))
       ->option_text("de-DE|en-US|system");
   command->add_option("--trace", o.trace, "Append the host's trace to FILE")->option_text("FILE");
+  command->add_option("--requests", o.requests,
+                      "File requests in flight at once while reading the logs, 1 to " +
+                          std::to_string(logs::kMostRequestsInFlight) + " (default: " +
+                          std::to_string(logs::kDefaultRequestsInFlight) + "; raise it for a tree on a slow share)")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            return logs::ParseRequestsInFlight(text)
+                       ? std::string()
+                       : "\"" + text + "\" is not a whole number from 1 to " + std::to_string(logs::kMostRequestsInFlight);
+          },
+          "N"))
+      ->option_text("N");
   command->add_option("--format", o.format,
                       "What stdout shows: table (default), or csv, tsv or json for programs; the paths of the "
                       "files written then go to stderr")

@@ -28,6 +28,7 @@ struct RunOptions {
   std::string language;  // ID[.SUB]
   std::string regional;  // de-DE, en-US, system
   std::string trace;
+  std::string requests;  // file requests in flight, 1 to 256; empty for the plug-in's default
   bool html = false;
   std::string format = "table";  // what stdout shows: table, csv, tsv or json
   bool csv = false;              // also write NAME.csv

@@ -11,6 +11,10 @@ inline constexpr std::string_view kGetSubLanguage = "PI_GetSubLanguage";
 inline constexpr std::string_view kGetNetworkOVMCFFile = "PI_GetNetworkOVMCFFile";
 inline constexpr std::string_view kGetLocalINIFile = "PI_GetLocalINIFile";
 inline constexpr std::string_view kGetDirectory = "PI_GetDirectory";
+// A named setting of the host, for what a plug-in lets the host's user choose: the parameter is
+// the setting's name as a text, the result its value; empty for a name the host does not know
+// (or an empty one), and then the plug-in keeps its own default.
+inline constexpr std::string_view kGetSetting = "PI_GetSetting";
 inline constexpr std::string_view kProgressInit = "PI_ProgressInit";
 inline constexpr std::string_view kProgressText = "PI_ProgressText";
 inline constexpr std::string_view kProgressClear = "PI_ProgressClear";

@@ -234,6 +234,28 @@ TEST_F(Ovrolestat, AnswersBadUsageWithTwo) {
   }
 }
 
+// Both commands that search take the number of file requests in flight, a whole number from
+// 1 to 256; anything else is bad usage, told before any file is written.
+TEST_F(Ovrolestat, TakesTheRequestsInFlightFromOneTo256) {
+  const struct {
+    const char* requests;
+    int exitCode;
+  } cases[] = {{"1", 0}, {"256", 0}, {"0", 2}, {"257", 2}, {"x", 2}, {"12abc", 2}, {"-1", 2}, {"", 2}};
+  for (const char* command : {"evaluate", "insights"}) {
+    for (const auto& c : cases) {
+      std::vector<std::string> arguments = Evaluate({"--by", "author", "--quiet", "--yes", "--requests", c.requests});
+      arguments.front() = command;
+      const Result result = RunProgram(dir, arguments);
+      EXPECT_EQ(result.exitCode, c.exitCode) << command << " --requests " << c.requests << "\n" << result.err;
+      if (c.exitCode == 2) {
+        EXPECT_NE(result.err.find("--requests"), std::string::npos) << result.err;
+        EXPECT_FALSE(std::filesystem::exists(dir / "out")) << command << " --requests " << c.requests;
+      }
+      std::filesystem::remove_all(dir / "out");
+    }
+  }
+}
+
 TEST_F(Ovrolestat, FailsWithTheMessageOfTheRun) {
   dir.MakeDirectories("tree-without-logs");
   struct Case {

@@ -32,7 +32,8 @@ class OvhostActions : public ::testing::Test {
                                                   "[Language]\nId=7\nSubLanguageId=2\n"
                                                   "[Directories]\nDictationTree=tree\nOutput=out/reports\n"
                                                   "[Files]\nLocalINI=local/OV.ini\nNetworkOVMCF=/net/OVMCF.ini\n"
-                                                  "Trace=trace.log\n")),
+                                                  "Trace=trace.log\n"
+                                                  "[PlugIn]\nRequestsInFlight=64\nBlank=\n")),
             QStringLiteral("/opt/ovhost"))),
         trace_(std::make_shared<TraceLog>(settings_->TraceFile())),
         actions_(settings_, trace_, [this] { return now_; }, [this](const QString& path) {
@@ -92,6 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ActionCase{"PI_GetDirectory", {32}, "{dir}/out/reports/"},
                       ActionCase{"PI_GetLocalINIFile", {}, "{dir}/local/OV.ini"},
                       ActionCase{"PI_GetNetworkOVMCFFile", {}, "/net/OVMCF.ini"},
+                      // Any key of [PlugIn], by name without regard to case; nothing for a
+                      // name it does not hold, even where another section does.
+                      ActionCase{"PI_GetSetting", {"RequestsInFlight"}, "64"},
+                      ActionCase{"PI_GetSetting", {"requestsinflight"}, "64"},
+                      ActionCase{"PI_GetSetting", {"NoSuchSetting"}, ""}, ActionCase{"PI_GetSetting", {"Id"}, ""},
+                      ActionCase{"PI_GetSetting", {"Blank"}, ""}, ActionCase{"PI_GetSetting", {""}, ""},
+                      ActionCase{"PI_GetSetting", {}, ""}, ActionCase{"PI_GetSetting", {64}, ""},
                       // Bad or unknown requests get nothing, not the old result.
                       ActionCase{"PI_GetDirectory", {99}, ""}, ActionCase{"PI_GetDirectory", {"204"}, ""},
                       ActionCase{"PI_GetDirectory", {}, ""}, ActionCase{"PI_GetDirectory", {204, 32}, ""},

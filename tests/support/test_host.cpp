@@ -7,6 +7,16 @@
 #include <stdexcept>
 
 namespace ovr::testing {
+namespace {
+
+// The answer under `key`, or nothing.
+template <typename Key>
+std::string Found(const std::map<Key, std::string>& answers, const Key& key) {
+  const auto found = answers.find(key);
+  return found == answers.end() ? std::string() : found->second;
+}
+
+}  // namespace
 
 void TestHost::ExecuteAction(const std::shared_ptr<ovpi::icPlugin>& sender, std::string_view actionName,
                              ovpi::Parameters& parameters, std::string& result) {
@@ -18,12 +28,13 @@ void TestHost::ExecuteAction(const std::shared_ptr<ovpi::icPlugin>& sender, std:
   }
   if (actionName == ovpi::kGetDirectory && parameters.size() == 1 &&
       std::holds_alternative<std::int32_t>(parameters[0])) {
-    const auto found = directories_.find(std::get<std::int32_t>(parameters[0]));
-    result = found == directories_.end() ? std::string() : found->second;
-    return;
+    result = Found(directories_, std::get<std::int32_t>(parameters[0]));
+  } else if (actionName == ovpi::kGetSetting && parameters.size() == 1 &&
+             std::holds_alternative<std::string>(parameters[0])) {
+    result = Found(settings_, std::get<std::string>(parameters[0]));
+  } else {
+    result = Found(answers_, std::string(actionName));
   }
-  const auto found = answers_.find(std::string(actionName));
-  result = found == answers_.end() ? std::string() : found->second;
 }
 
 void TestHost::WriteTrace(std::string_view text, const std::shared_ptr<ovpi::icPlugin>& sender) {

@@ -28,9 +28,11 @@ class TestHost : public ovpi::cApplication,
     const ovpi::icPlugin* sender = nullptr;
   };
 
-  // The result of an action; "PI_GetDirectory" is answered per directory code.
+  // The result of an action; "PI_GetDirectory" is answered per directory code, "PI_GetSetting"
+  // per setting name.
   void Answer(std::string actionName, std::string result) { answers_[std::move(actionName)] = std::move(result); }
   void AnswerDirectory(std::int32_t code, std::string path) { directories_[code] = std::move(path); }
+  void AnswerSetting(std::string name, std::string value) { settings_[std::move(name)] = std::move(value); }
   // The action fails with an exception, as a broken host would (after it was recorded).
   void FailOn(std::string actionName) { failing_ = std::move(actionName); }
   // The action fails with `raise`'s exception when its only parameter is `text`: the way to
@@ -66,6 +68,7 @@ class TestHost : public ovpi::cApplication,
   } failingText_;
   std::map<std::string, std::string> answers_;
   std::map<std::int32_t, std::string> directories_;
+  std::map<std::string, std::string> settings_;
   std::vector<Action> actions_;
   std::vector<Trace> traces_;
   std::vector<std::string> failedControls_;
