@@ -1,9 +1,11 @@
 // The log search's requests in flight.
 #include "logs/search_ahead.h"
 
+#include "logs/parse_threads.h"
 #include "platform/directory_cache.h"
 #include "platform/message_loop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iterator>
 #include <stdexcept>
@@ -15,8 +17,33 @@ namespace {
 // Steps planned ahead of the search, listed or being listed: enough for every thread to list
 // a day of its own on a tree whose days hold few files.
 constexpr std::size_t kMostStepsAhead = 1024;
+// The search's step and the one after it are planned before any file is parsed.
+constexpr std::size_t kStepsListedFirst = 2;
 // How long the search waits for a result before it lets the host handle its events.
 constexpr auto kYieldEvery = std::chrono::milliseconds(25);
+
+// Whether a thread's requests keep it waiting: a local disk answers from memory within
+// microseconds, a share after a round trip of a fifth of a millisecond or more. A few slow
+// requests one after another tell a share from a thread that the system merely held back
+// once; the clock read is cheap enough for every request.
+class WaitingRequests {
+ public:
+  // Times the request from now.
+  void Start() { start_ = std::chrono::steady_clock::now(); }
+  // Whether the request just ended was the last of several slow ones in a row.
+  bool Waited() {
+    const bool slow = std::chrono::steady_clock::now() - start_ > std::chrono::microseconds(150);
+    slowInARow_ = slow ? slowInARow_ + 1 : 0;
+    if (slowInARow_ < 4) return false;
+    slowInARow_ = 0;
+    return true;
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_;
+  int slowInARow_ = 0;
+};
+thread_local WaitingRequests waitingRequests;
 
 // About what a result holds in memory.
 std::size_t BytesOf(const ParsedLog& parsed) {
@@ -48,12 +75,16 @@ SearchAhead::SearchAhead(SearchSteps steps, const platform::OleDate& from, const
       to_(to),
       steps_(std::move(steps)),
       nextDay_(from) {
-  // One request in flight: the search makes each itself, when it needs it.
-  if (requests <= 1) return;
-  for (int i = 0; i < requests; ++i) threads_.emplace_back([this] { Work(); });
+  // The search's own thread counts as one: with one request in flight it makes each itself,
+  // when it needs it. The pool starts with the threads that parse on a local disk, and grows
+  // while its requests wait.
+  mostThreads_ = static_cast<std::size_t>(std::max(requests, 1) - 1);
+  const std::size_t first = std::min(mostThreads_, static_cast<std::size_t>(std::max(ParseThreads() - 1, 1)));
+  for (std::size_t i = 0; i < first; ++i) threads_.emplace_back([this] { Work(); });
 }
 
 SearchAhead::~SearchAhead() {
+  directories_.reset();
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -67,7 +98,7 @@ std::optional<StepFound> SearchAhead::NextStep() {
   if (!window_.empty() && window_.front().taken) {
     window_.pop_front();
     ++firstStep_;
-    workReady_.notify_one();
+    workReady_.notify_all();
   }
   WaitFor(lock, [&] { return (!window_.empty() && window_.front().listed) || (window_.empty() && !nextDay_ && !planning_); });
   if (window_.empty()) return std::nullopt;
@@ -75,6 +106,9 @@ std::optional<StepFound> SearchAhead::NextStep() {
   step.taken = true;
   takingStep_ = firstStep_;
   takingFile_ = 0;
+  // Handles live for one step, as on the threads of the pool.
+  directories_.reset();
+  directories_.emplace();
   return std::move(step.found);
 }
 
@@ -88,29 +122,34 @@ ParsedLog SearchAhead::NextParsed() {
   bytesAhead_ -= BytesOf(parsed);
   --filesAhead_;
   ++takingFile_;
-  workReady_.notify_one();
+  // The threads held back for room go on once a quarter of the read-ahead is free again,
+  // all at once: not one wake-up for every file taken.
+  if (roomWanted_ && filesAhead_ <= kMostFilesAhead / 4 * 3 && bytesAhead_ <= kMostBytesAhead / 4 * 3) {
+    roomWanted_ = false;
+    workReady_.notify_all();
+  }
   return parsed;
 }
 
 template <typename Ready>
 void SearchAhead::WaitFor(std::unique_lock<std::mutex>& lock, Ready ready) {
   while (!ready()) {
-    if (threads_.empty()) {
-      const Task task = NextTask();
-      if (task.kind == Task::Kind::Plan) {
-        PlanAndList(lock);
-      } else if (task.kind == Task::Kind::Parse) {
-        // The thread the search runs on reads the settings the search began with, whatever
-        // the host changes while it yields.
-        const platform::ThreadCodePage codePage(codePage_);
-        const platform::ThreadRegionalSettings settings(settings_);
-        const platform::ThreadDirectoryCache directories;
-        Parse(task.step, task.file, lock);
-      } else {
-        throw std::logic_error("the log search waits for a request it never makes");
-      }
+    // Rather than wait, the search parses a file itself, as one of the pool; without a pool
+    // it makes every request itself.
+    const Task task = NextTask(threads_.empty() ? Task::Kind::Plan : Task::Kind::Parse);
+    if (task.kind == Task::Kind::Plan) {
+      PlanAndList(lock);
       continue;
     }
+    if (task.kind == Task::Kind::Parse) {
+      // The thread the search runs on reads the settings the search began with, whatever
+      // the host changes while it yields.
+      const platform::ThreadCodePage codePage(codePage_);
+      const platform::ThreadRegionalSettings settings(settings_);
+      Parse(task.step, task.file, lock);
+      continue;
+    }
+    if (threads_.empty()) throw std::logic_error("the log search waits for a request it never makes");
     if (resultReady_.wait_for(lock, kYieldEvery, ready)) return;
     lock.unlock();
     platform::yield();
@@ -118,36 +157,52 @@ void SearchAhead::WaitFor(std::unique_lock<std::mutex>& lock, Ready ready) {
   }
 }
 
-SearchAhead::Task SearchAhead::NextTask() {
+SearchAhead::Task SearchAhead::NextTask(Task::Kind most) {
   if (stopping_) return {};
-  // The files of the earliest steps first: the search waits for them.
+  const std::size_t next = firstStep_ + window_.size();
+  const bool mayPlan = most == Task::Kind::Plan && !planning_ && nextDay_ && window_.size() < kMostStepsAhead &&
+                       !Halted(ListingAt(next));
+  // The step after the search's is planned before anything else, so that the search never
+  // waits for a listing between the days.
+  if (mayPlan && window_.size() < kStepsListedFirst) return Plan(next);
+  // Then the files of the earliest steps: the search waits for them.
   bool unstarted = false;
   // The steps before the cursor have every file under way.
   if (unstartedFrom_ < firstStep_) unstartedFrom_ = firstStep_;
-  while (unstartedFrom_ < firstStep_ + window_.size()) {
+  while (unstartedFrom_ < next) {
     const Step& step = StepAt(unstartedFrom_);
     if (!step.listed || step.started < step.files.size()) break;
     ++unstartedFrom_;
   }
-  for (std::size_t index = unstartedFrom_; index < firstStep_ + window_.size(); ++index) {
+  for (std::size_t index = unstartedFrom_; index < next; ++index) {
     Step& step = StepAt(index);
     if (!step.listed || step.started == step.files.size()) continue;
     unstarted = true;
-    if (Halted(FileAt(index, step.started)) || filesAhead_ >= kMostFilesAhead || bytesAhead_ >= kMostBytesAhead) break;
+    if (Halted(FileAt(index, step.started))) break;
+    // The step the search takes next is never held back: the steps after it cannot be taken
+    // before it, whatever they hold.
+    const bool room = filesAhead_ < kMostFilesAhead && bytesAhead_ < kMostBytesAhead;
+    if (!room && index != firstStep_) {
+      roomWanted_ = true;
+      break;
+    }
     ++filesAhead_;
     return {Task::Kind::Parse, index, step.started++};
   }
-  // The next step only when every file listed is under way: the names listed ahead stay few.
-  const std::size_t next = firstStep_ + window_.size();
-  if (unstarted || planning_ || !nextDay_ || window_.size() >= kMostStepsAhead || Halted(ListingAt(next))) return {};
+  // Further steps only when every file listed is under way: the names listed ahead stay few.
+  return mayPlan && !unstarted ? Plan(next) : Task{};
+}
+
+SearchAhead::Task SearchAhead::Plan(std::size_t step) {
   planning_ = true;
-  return {Task::Kind::Plan, next, 0};
+  return {Task::Kind::Plan, step, 0};
 }
 
 void SearchAhead::PlanAndList(std::unique_lock<std::mutex>& lock) {
   const platform::OleDate day = *nextDay_;
   const std::size_t index = firstStep_ + window_.size();
   lock.unlock();
+  waitingRequests.Start();
   // Only the thread that set planning_ plans: the steps keep the folders they have looked at.
   SearchStep planned = steps_.Plan(day);
   const platform::OleDate next = planned.day.AddDays(planned.days);
@@ -173,8 +228,10 @@ void SearchAhead::PlanAndList(std::unique_lock<std::mutex>& lock) {
     if (listing.entries) listing.entries.emplace();
   }
   platform::SharedText directory(step.found.step.folder);
+  const bool waited = waitingRequests.Waited();
 
   lock.lock();
+  if (waited) GrowWhileWaiting();
   step.files = std::move(files);
   step.directory = std::move(directory);
   step.results.resize(step.files.size());
@@ -189,15 +246,24 @@ void SearchAhead::Parse(std::size_t index, std::size_t file, std::unique_lock<st
   Step& step = StepAt(index);
   lock.unlock();
   // A listed step's files and directory stay as they are until the search has taken them all.
+  waitingRequests.Start();
   ParsedLog parsed = clsLogFiles::Parse(step.files[file], step.directory);
   const std::size_t bytes = BytesOf(parsed);
   const bool lost = parsed.failure.has_value();
+  const bool waited = waitingRequests.Waited();
   lock.lock();
+  if (waited) GrowWhileWaiting();
   step.results[file] = std::move(parsed);
   step.parsed[file] = 1;
   bytesAhead_ += bytes;
   if (lost) HaltAt(FileAt(index, file));
   if (index == takingStep_ && file == takingFile_) resultReady_.notify_one();
+}
+
+void SearchAhead::GrowWhileWaiting() {
+  // A thread that waits for work would not make the next request any sooner.
+  if (stopping_ || idle_ > 0 || threads_.size() >= mostThreads_) return;
+  threads_.emplace_back([this] { Work(); });
 }
 
 void SearchAhead::HaltAt(Position position) {
@@ -212,11 +278,13 @@ void SearchAhead::Work() {
   std::size_t directoriesOfStep = 0;
   std::unique_lock lock(mutex_);
   for (;;) {
-    const Task task = NextTask();
+    const Task task = NextTask(Task::Kind::Plan);
     switch (task.kind) {
       case Task::Kind::None:
         if (stopping_) return;
+        ++idle_;
         workReady_.wait(lock);
+        --idle_;
         break;
       case Task::Kind::Plan:
         PlanAndList(lock);

@@ -11,6 +11,7 @@
 #include "logs/clsLogFiles.h"
 #include "logs/search_steps.h"
 #include "platform/code_page.h"
+#include "platform/directory_cache.h"
 #include "platform/ole_date.h"
 #include "platform/regional_settings.h"
 #include "platform/shared_text.h"
@@ -78,11 +79,16 @@ class SearchAhead {
   // Plans the next step (on the thread that calls it) and lists it.
   void PlanAndList(std::unique_lock<std::mutex>& lock);
   void Parse(std::size_t step, std::size_t file, std::unique_lock<std::mutex>& lock);
-  Task NextTask();
+  // What to do next, a planning only when `most` is Plan; planning_ is set for it.
+  Task NextTask(Task::Kind most);
+  Task Plan(std::size_t step);
   void Work();
   Step& StepAt(std::size_t index) { return window_[index - firstStep_]; }
   bool Halted(Position position) const { return halt_ && *halt_ <= position; }
   void HaltAt(Position position);
+  // Adds a thread to the pool, up to the requests in flight, when its requests wait and
+  // every thread is busy.
+  void GrowWhileWaiting();
   // Waits until `ready` holds, yielding to the host now and then; in a walk without threads,
   // does the work it waits for instead.
   template <typename Ready>
@@ -106,8 +112,13 @@ class SearchAhead {
   std::size_t filesAhead_ = 0;          // handed to a thread and not yet taken by the search
   std::size_t bytesAhead_ = 0;          // of the results not yet taken
   std::optional<Position> halt_;
+  bool roomWanted_ = false;  // a thread waits for the search to take what lies ahead
   bool stopping_ = false;
+  std::size_t idle_ = 0;         // threads waiting for something to do
+  std::size_t mostThreads_ = 0;  // the requests in flight, less the search's own thread
   std::vector<std::thread> threads_;
+  // The handles of the step the search is on, for the files it parses on its own thread.
+  std::optional<platform::ThreadDirectoryCache> directories_;
 };
 
 }  // namespace ovr::logs

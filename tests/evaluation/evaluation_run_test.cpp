@@ -8,7 +8,7 @@
 #include "evaluation/report_rows.h"
 #include "evaluation_test_support.h"
 #include "logs/log_fixtures.h"
-#include "logs/log_parse_pool.h"
+#include "logs/requests_in_flight.h"
 #include "platform/message_loop.h"
 #include "support/recording_message_box.h"
 #include "support/scoped_settings.h"
@@ -354,19 +354,19 @@ TEST_F(EvaluationRun, CountsALengthBelowZeroAsNone) {
                                                "mit der Länge 0."});
 }
 
-// The report is the same byte for byte whether one thread parses the logs or several.
-TEST_F(EvaluationRun, WritesTheSameReportOnOneThreadAsOnSeveral) {
+// The report is the same byte for byte whatever the number of requests in flight.
+TEST_F(EvaluationRun, WritesTheSameReportWithOneRequestInFlightAsWithMany) {
   BuildTree();
   dir.MakeDirectories("out");
   std::vector<std::string> reports;
-  for (const int threads : {1, 2, 4}) {
-    logs::SetParseThreads(threads);
+  for (const int requests : {1, 2, 32}) {
+    logs::SetRequestsInFlight(requests);
     for (const std::int32_t type : {logs::etByAuthor, logs::etByTypist}) {
       Run().DoEvaluation(type, from, to, LogRoot(), dir / "out/r.xml");
       reports.push_back(ovr::testing::ReadFile(dir / "out/r.xml"));
     }
   }
-  logs::SetParseThreads(0);
+  logs::SetRequestsInFlight(0);
   for (std::size_t i = 2; i < reports.size(); ++i) EXPECT_EQ(reports[i], reports[i % 2]) << i;
   EXPECT_NE(reports[0], reports[1]);
 }

@@ -6,7 +6,7 @@
 #include "env/host_actions.h"
 #include "env/startup_values.h"
 #include "logs/log_fixtures.h"
-#include "logs/log_parse_pool.h"
+#include "logs/requests_in_flight.h"
 #include "platform/message_loop.h"
 #include "support/file_fixtures.h"
 #include "support/recording_message_box.h"
@@ -39,6 +39,7 @@ class LogSearch : public ::testing::Test {
   void TearDown() override {
     env::Startup().WithCirculate = false;
     platform::SetYieldHook(nullptr);
+    SetRequestsInFlight(0);
   }
 
   std::string Root() const { return dir.path() + "/_Log/"; }
@@ -218,32 +219,43 @@ TEST_F(LogSearch, EndsWhenTheLogDirectoryGoesAwayDuringTheSearch) {
       {"a day's directory removed", [](const std::string& t) { fs::remove_all(t + "/_Log/2026/05/10"); }, std::nullopt,
        {}, 2, "11"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    testing::TempDir tree;
-    for (const char* day : {"09", "10", "11"}) {
-      tree.WriteFile("_Log/2026/05/" + std::string(day) + "/D" + day + "@@3$Meier.log",
-                     Lines({Event(std::string(day) + "-05-2026", "10$00$00", "999")}));
-    }
-    int yields = 0;
-    // The first yield comes while the first day's entries are taken.
-    platform::SetYieldHook([&] {
-      if (++yields == 1) c.meanwhile(tree.path());
-    });
-    clsLogFiles files;
-    ASSERT_NE(files.Add(Log("kept.log")), nullptr);
-    host->clear();
-    const std::string root = tree / "_Log/";
-    EXPECT_EQ(files.FindLogFiles(etByAuthor, may9, OleDate::FromParts(2026, 5, 11, 23, 59, 59), root), c.found);
-    platform::SetYieldHook(nullptr);
-    ASSERT_FALSE(host->ProgressTexts().empty());
-    EXPECT_EQ(host->ProgressTexts().back(), "Search Log-Files: " + root + "2026/05/" + c.lastDay + "/");
-    if (c.cause) {
-      EXPECT_EQ(files.Failure(), (SearchFailure{*c.cause, root, c.error}));
-      EXPECT_EQ(Names(files), std::vector<std::string>{"kept.log"});
-    } else {
-      EXPECT_EQ(files.Failure(), std::nullopt);
-      EXPECT_EQ(Names(files), (std::vector<std::string>{"kept.log", "D09@@3$Meier.log", "D11@@3$Meier.log"}));
+  // With one request at a time the tree changes exactly where the search stands. With many in
+  // flight the search may have read further by then: where it ends and what a missing day
+  // costs may differ, but a tree that went away still fails the search, and for that reason.
+  for (const int requests : {1, 32}) {
+    SetRequestsInFlight(requests);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " with " + std::to_string(requests) + " in flight");
+      if (requests > 1 && !c.cause) continue;
+      testing::TempDir tree;
+      for (const char* day : {"09", "10", "11"}) {
+        tree.WriteFile("_Log/2026/05/" + std::string(day) + "/D" + day + "@@3$Meier.log",
+                       Lines({Event(std::string(day) + "-05-2026", "10$00$00", "999")}));
+      }
+      int yields = 0;
+      // The first yield comes while the first day's entries are taken.
+      platform::SetYieldHook([&] {
+        if (++yields == 1) c.meanwhile(tree.path());
+      });
+      clsLogFiles files;
+      ASSERT_NE(files.Add(Log("kept.log")), nullptr);
+      host->clear();
+      const std::string root = tree / "_Log/";
+      const auto found = files.FindLogFiles(etByAuthor, may9, OleDate::FromParts(2026, 5, 11, 23, 59, 59), root);
+      platform::SetYieldHook(nullptr);
+      ASSERT_FALSE(host->ProgressTexts().empty());
+      if (requests == 1) {
+        EXPECT_EQ(found, c.found);
+        EXPECT_EQ(host->ProgressTexts().back(), "Search Log-Files: " + root + "2026/05/" + c.lastDay + "/");
+      }
+      if (c.cause) {
+        EXPECT_EQ(found, -1);
+        EXPECT_EQ(files.Failure(), (SearchFailure{*c.cause, root, c.error}));
+        EXPECT_EQ(Names(files), std::vector<std::string>{"kept.log"});
+      } else {
+        EXPECT_EQ(files.Failure(), std::nullopt);
+        EXPECT_EQ(Names(files), (std::vector<std::string>{"kept.log", "D09@@3$Meier.log", "D11@@3$Meier.log"}));
+      }
     }
   }
 }
@@ -257,9 +269,9 @@ TEST_F(LogSearch, EndsAtALogTheShareNoLongerGives) {
   std::string whyNot;
   if (!testing::LinkToFileFailingToRead(Day(2026, 5, 10) + "b2.log", whyNot)) GTEST_SKIP() << whyNot;
   Log("b3.log", "", "2026/05/10");
-  for (const int threads : {1, 2}) {
-    SCOPED_TRACE(threads);
-    SetParseThreads(threads);
+  for (const int requests : {1, 2, 32}) {
+    SCOPED_TRACE(requests);
+    SetRequestsInFlight(requests);
     host->clear();
     clsLogFiles files;
     EXPECT_EQ(files.FindLogFiles(etByAuthor, may9, OleDate::FromParts(2026, 5, 11, 23, 59, 59), Root()), -1);
@@ -269,7 +281,6 @@ TEST_F(LogSearch, EndsAtALogTheShareNoLongerGives) {
     EXPECT_EQ(host->ProgressTexts(), (std::vector<std::string>{"Search Log-Files: " + Day(2026, 5, 9),
                                                                "Search Log-Files: " + Day(2026, 5, 10)}));
   }
-  SetParseThreads(0);
   EXPECT_TRUE(box->shown().empty());
 }
 
@@ -351,22 +362,32 @@ TEST_F(LogSearch, CountsAFailedParseButDoesNotKeepItsRecord) {
   EXPECT_EQ(box->shown()[0].text, "ERROR-FillLogFileInfo_LOG: Overflow");
 }
 
+// A dictation moved away between the listing and the reading of its log is counted from its
+// name alone, without a message: with one request at a time it goes exactly then; with many in
+// flight the log may have been read before it went, and counts in full.
 TEST_F(LogSearch, YieldsTwicePerEntryAndSurvivesFilesVanishingMeanwhile) {
-  Log("a@@3$Meier.log", Lines({Event("09-05-2026", "10$00$00", "999")}));
-  const std::string vanishing = Log("b@@3$Schulz@@5$1.log", Lines({Event("09-05-2026", "10$00$00", "999")}));
-  Log("c.log");
-  int yields = 0;
-  platform::SetYieldHook([&] {
-    // The host moves a dictation away while the directory is being listed.
-    if (++yields == 1) std::filesystem::remove(vanishing);
-  });
-  clsLogFiles files;
-  EXPECT_EQ(files.FindLogFiles(etByAuthor, may9, may9Evening, Root()), 3);
-  EXPECT_EQ(yields, 6);
-  ASSERT_EQ(files.Count(), 3);
-  EXPECT_TRUE(files.Item(1)->DictationIsFinished());
-  EXPECT_EQ(files.Item(2)->DictationAuthor(), "Schulz");
-  EXPECT_FALSE(files.Item(2)->DictationIsFinished());
+  for (const int requests : {1, 32}) {
+    SCOPED_TRACE(requests);
+    SetRequestsInFlight(requests);
+    Log("a@@3$Meier.log", Lines({Event("09-05-2026", "10$00$00", "999")}));
+    const std::string vanishing = Log("b@@3$Schulz@@5$1.log", Lines({Event("09-05-2026", "10$00$00", "999")}));
+    Log("c.log");
+    int yields = 0;
+    platform::SetYieldHook([&] {
+      // The host moves a dictation away while the directory is being listed.
+      if (++yields == 1) std::filesystem::remove(vanishing);
+    });
+    clsLogFiles files;
+    EXPECT_EQ(files.FindLogFiles(etByAuthor, may9, may9Evening, Root()), 3);
+    ASSERT_EQ(files.Count(), 3);
+    EXPECT_TRUE(files.Item(1)->DictationIsFinished());
+    EXPECT_EQ(files.Item(2)->DictationAuthor(), "Schulz");
+    if (requests == 1) {
+      EXPECT_EQ(yields, 6);
+      EXPECT_FALSE(files.Item(2)->DictationIsFinished());
+    }
+    EXPECT_TRUE(box->shown().empty());
+  }
 }
 
 TEST_F(LogSearch, OnlyAppendsUntilEmptiedAndAnswersLookupsWithoutFailing) {

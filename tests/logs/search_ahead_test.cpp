@@ -1,10 +1,12 @@
-// The log search on several threads: the same records, messages, progress texts and yields in
-// the same order as on one, every thread reads the code page and regional settings the run
-// started with, whatever the host changes meanwhile, and a batch ends at a file the share no
-// longer gives.
+// The log search with many requests in flight: the same records, messages and progress texts in
+// the same order as with one request at a time, every thread reads the code page and regional
+// settings the run started with whatever the host changes meanwhile, and a search left in the
+// middle stops its threads.
 #include "logs/clsLogFiles.h"
 #include "logs/log_fixtures.h"
-#include "logs/log_parse_pool.h"
+#include "logs/parse_threads.h"
+#include "logs/requests_in_flight.h"
+#include "logs/search_ahead.h"
 #include "platform/message_loop.h"
 #include "support/file_fixtures.h"
 #include "support/recording_message_box.h"
@@ -34,40 +36,37 @@ std::string Describe(const clsLogFile& r) {
          "|" + std::string(r.DictationFile()) + "|" + std::to_string(r.DictationState());
 }
 
-class ParseThreads : public ::testing::Test {
+class SearchAheadTest : public ::testing::Test {
  protected:
-  ~ParseThreads() override {
+  ~SearchAheadTest() override {
+    SetRequestsInFlight(0);
     SetParseThreads(0);
     platform::SetYieldHook(nullptr);
   }
 
   // What a search over the tree shows the host and keeps, in order.
   struct Seen {
+    std::int32_t found = 0;
     std::vector<std::string> records;
     std::vector<std::string> messages;
     std::vector<std::string> progress;
-    int yields = 0;
-    // At every yield: how many progress texts and messages had been shown by then, so that
-    // their order against each other and against the yields is compared too.
-    std::vector<std::pair<std::size_t, std::size_t>> shownAtYield;
     bool operator==(const Seen&) const = default;
   };
 
-  Seen Search(int threads) {
-    SetParseThreads(threads);
+  Seen Search(int requests, const OleDate& to = OleDate::FromParts(2026, 5, 11, 23, 59, 59)) {
+    SetRequestsInFlight(requests);
     host->clear();
     box->clear();
     Seen seen;
-    platform::SetYieldHook([&] {
-      ++seen.yields;
-      seen.shownAtYield.emplace_back(host->ProgressTexts().size(), box->shown().size());
-    });
+    int yields = 0;
+    platform::SetYieldHook([&] { ++yields; });
     clsLogFiles files;
-    files.FindLogFiles(etByAuthor, OleDate::FromParts(2026, 5, 9), OleDate::FromParts(2026, 5, 11, 23, 59, 59),
-                       dir.path() + "/_Log/");
+    seen.found = files.FindLogFiles(etByAuthor, OleDate::FromParts(2026, 5, 9), to, dir.path() + "/_Log/");
     for (const auto& record : files) seen.records.push_back(Describe(*record));
     for (const auto& shown : box->shown()) seen.messages.push_back(shown.text);
     seen.progress = host->ProgressTexts();
+    // Twice for every entry listed, and while it waits for the pool besides.
+    EXPECT_GE(yields, 2 * seen.found);
     return seen;
   }
 
@@ -77,7 +76,7 @@ class ParseThreads : public ::testing::Test {
   testing::ScopedRegionalSettings german{platform::RegionalSettings::GermanGermany()};
 };
 
-TEST_F(ParseThreads, SeveralThreadsGiveWhatOneGivesInTheSameOrder) {
+TEST_F(SearchAheadTest, ManyRequestsInFlightGiveWhatOneGivesInTheSameOrder) {
   for (int day = 9; day <= 11; ++day) {
     const std::string dd = (day < 10 ? "0" : "") + std::to_string(day);
     const std::string folder = "_Log/2026/05/" + dd + "/";
@@ -91,23 +90,32 @@ TEST_F(ParseThreads, SeveralThreadsGiveWhatOneGivesInTheSameOrder) {
                                           Event(dd + "-05-2026", "09$00$00", "999")}));
     }
   }
-  const Seen one = Search(1);
+  // A day without logs between, and a month that is not there after.
+  dir.MakeDirectories("_Log/2026/05/12");
+  const OleDate to = OleDate::FromParts(2026, 7, 1, 23, 59, 59);
+  const Seen one = Search(1, to);
+  ASSERT_EQ(one.found, 3 * 60);
   ASSERT_EQ(one.records.size(), 3u * 60u - 3u * 6u);
   ASSERT_EQ(one.messages.size(), 3u * 6u);
-  for (const int threads : {2, 3, 8}) {
-    SCOPED_TRACE(threads);
-    EXPECT_EQ(Search(threads), one);
+  ASSERT_EQ(one.progress.size(), (31u - 9u + 1u) + 2u);
+  for (const int requests : {2, 3, 32, 256}) {
+    SCOPED_TRACE(requests);
+    EXPECT_EQ(Search(requests, to), one);
+    // The pool parses on every core and grows only where its requests wait: here too.
+    SetParseThreads(1);
+    EXPECT_EQ(Search(requests, to), one);
+    SetParseThreads(0);
   }
 }
 
-TEST_F(ParseThreads, ReadTheSettingsTheRunStartedWith) {
+TEST_F(SearchAheadTest, ThreadsReadTheSettingsTheRunStartedWith) {
   // A name that is not UTF-8 is read in the code page: 0xA5 is "¥" in windows-1252 and "Ą" in
   // windows-1250.
   dir.WriteFile("_Log/2026/05/09/D1@@3$\xA5@@16$Anna.log", Lines({Event("09-05-2026", "08$00$00", "0")}));
   dir.WriteFile("_Log/2026/05/10/D2@@3$\xA5@@16$Anna.log", Lines({Event("10-05-2026", "08$00$00", "0")}));
-  for (const int threads : {1, 2}) {
-    SCOPED_TRACE(threads);
-    SetParseThreads(threads);
+  for (const int requests : {1, 2, 32}) {
+    SCOPED_TRACE(requests);
+    SetRequestsInFlight(requests);
     const testing::ScopedCodePage western("windows-1252");
     int yields = 0;
     // The host switches the code page and the regional settings while the first day is listed.
@@ -129,49 +137,60 @@ TEST_F(ParseThreads, ReadTheSettingsTheRunStartedWith) {
   }
 }
 
-// A run that ends while a batch is being parsed (an error on the calling thread) leaves
-// the pool with files it never finishes: it must stop its threads without touching anything
-// the caller has already dropped.
-TEST_F(ParseThreads, APoolLeftInTheMiddleOfABatchStopsCleanly) {
-  std::vector<std::string> files;
-  for (int i = 0; i < 200; ++i) {
-    const std::string name = "_Log/2026/05/09/D" + std::to_string(i) + "@@3$A.log";
-    dir.WriteFile(name, Lines({Event("09-05-2026", "08$00$00", "0")}));
-    files.push_back(dir.path() + "/" + name);
-  }
-  for (const int threads : {1, 2, 4}) {
-    SCOPED_TRACE(threads);
-    {
-      LogParsePool pool(threads, platform::SystemCodePage(), platform::CurrentRegionalSettings());
-      pool.Start(files, platform::SharedText(dir.path() + "/_Log/2026/05/09/"));
+// A search that ends in the middle (a failure, an error on the search's thread) leaves the pool
+// with files and days it never finishes: it must stop its threads without touching anything
+// the search has already dropped.
+TEST_F(SearchAheadTest, ASearchLeftInTheMiddleStopsItsThreads) {
+  for (const char* day : {"09", "10", "11"}) {
+    for (int i = 0; i < 200; ++i) {
+      dir.WriteFile("_Log/2026/05/" + std::string(day) + "/D" + std::to_string(i) + "@@3$A.log",
+                    Lines({Event("09-05-2026", "08$00$00", "0")}));
     }
-    LogParsePool pool(threads, platform::SystemCodePage(), platform::CurrentRegionalSettings());
-    pool.Start(files, {});
-    const auto results = pool.Finish();
-    ASSERT_EQ(results.size(), files.size());
-    EXPECT_EQ(results.back().record->LogFile(), files.back());
+  }
+  const OleDate from = OleDate::FromParts(2026, 5, 9);
+  const OleDate to = OleDate::FromParts(2026, 5, 11, 23, 59, 59);
+  for (const int requests : {1, 2, 32}) {
+    SCOPED_TRACE(requests);
+    {
+      SearchAhead ahead(SearchSteps(dir.path() + "/_Log/", {"*.log"}), from, to, requests);
+    }
+    {
+      SearchAhead ahead(SearchSteps(dir.path() + "/_Log/", {"*.log"}), from, to, requests);
+      const auto first = ahead.NextStep();
+      ASSERT_TRUE(first);
+      ASSERT_EQ(first->listed.size(), 1u);
+      EXPECT_EQ(first->listed[0].files.size(), 200u);
+      const ParsedLog parsed = ahead.NextParsed();
+      ASSERT_TRUE(parsed.record);
+      EXPECT_EQ(parsed.record->LogFile(), dir.path() + "/_Log/2026/05/09/D0@@3$A.log");
+    }
   }
 }
 
-// A file the share no longer gives ends the batch there: the files after it are not parsed,
-// rather than each wait for a share that no longer answers.
-TEST_F(ParseThreads, ABatchEndsAtAFileTheShareNoLongerGives) {
-  std::vector<std::string> files;
-  for (int i = 0; i < 5; ++i) files.push_back(dir / ("_Log/2026/05/09/D" + std::to_string(i) + ".log"));
+// A file the share no longer gives ends the search there: nothing after it is asked for, and
+// the files before it are all taken.
+TEST_F(SearchAheadTest, AFileTheShareNoLongerGivesEndsTheSearchThere) {
+  const std::string day = dir / "_Log/2026/05/09/";
   for (const int i : {0, 1, 3, 4}) dir.WriteFile("_Log/2026/05/09/D" + std::to_string(i) + ".log", "");
+  dir.WriteFile("_Log/2026/05/10/E.log", "");
   std::string whyNot;
-  if (!testing::LinkToFileFailingToRead(files[2], whyNot)) GTEST_SKIP() << whyNot;
-  LogParsePool pool(1, platform::SystemCodePage(), platform::CurrentRegionalSettings());
-  pool.Start(files, {});
-  const auto results = pool.Finish();
-  ASSERT_EQ(results.size(), files.size());
-  std::vector<std::string> seen;
-  for (const auto& result : results) {
-    seen.push_back(result.record ? "record" : result.failure ? "failure" : "left");
+  if (!testing::LinkToFileFailingToRead(day + "D2.log", whyNot)) GTEST_SKIP() << whyNot;
+  for (const int requests : {1, 2, 32}) {
+    SCOPED_TRACE(requests);
+    SearchAhead ahead(SearchSteps(dir.path() + "/_Log/", {"*.log"}), OleDate::FromParts(2026, 5, 9),
+                      OleDate::FromParts(2026, 5, 10, 23, 59, 59), requests);
+    ASSERT_TRUE(ahead.NextStep());
+    std::vector<std::string> seen;
+    for (int i = 0; i < 3; ++i) {
+      const ParsedLog parsed = ahead.NextParsed();
+      seen.push_back(parsed.record ? "record" : parsed.failure ? "failure" : "nothing");
+      if (parsed.failure) {
+        EXPECT_EQ(parsed.failure, (SearchFailure{SearchFailure::Cause::RequestFailed, day,
+                                                 std::make_error_code(std::errc::io_error)}));
+      }
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"record", "record", "failure"}));
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"record", "record", "failure", "left", "left"}));
-  EXPECT_EQ(results[2].failure, (SearchFailure{SearchFailure::Cause::RequestFailed, dir / "_Log/2026/05/09/",
-                                               std::make_error_code(std::errc::io_error)}));
 }
 
 }  // namespace
