@@ -9,6 +9,7 @@
 #include <chrono>
 #include <iterator>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace ovr::logs {
@@ -80,7 +81,9 @@ SearchAhead::SearchAhead(SearchSteps steps, const platform::OleDate& from, const
   // while its requests wait.
   mostThreads_ = static_cast<std::size_t>(std::max(requests, 1) - 1);
   const std::size_t first = std::min(mostThreads_, static_cast<std::size_t>(std::max(ParseThreads() - 1, 1)));
-  for (std::size_t i = 0; i < first; ++i) threads_.emplace_back([this] { Work(); });
+  const std::lock_guard lock(mutex_);
+  while (threads_.size() < first && AddThread()) {
+  }
 }
 
 SearchAhead::~SearchAhead() {
@@ -263,7 +266,19 @@ void SearchAhead::Parse(std::size_t index, std::size_t file, std::unique_lock<st
 void SearchAhead::GrowWhileWaiting() {
   // A thread that waits for work would not make the next request any sooner.
   if (stopping_ || idle_ > 0 || threads_.size() >= mostThreads_) return;
-  threads_.emplace_back([this] { Work(); });
+  AddThread();
+}
+
+bool SearchAhead::AddThread() {
+  try {
+    threads_.emplace_back([this] { Work(); });
+    return true;
+  } catch (const std::system_error&) {
+    // The system gives no more threads: the search goes on with those it has, or makes
+    // every request itself.
+    mostThreads_ = threads_.size();
+    return false;
+  }
 }
 
 void SearchAhead::HaltAt(Position position) {

@@ -89,6 +89,8 @@ class SearchAhead {
   // Adds a thread to the pool, up to the requests in flight, when its requests wait and
   // every thread is busy.
   void GrowWhileWaiting();
+  // False when the system would not start another thread; the pool stays as it is then.
+  bool AddThread();
   // Waits until `ready` holds, yielding to the host now and then; in a walk without threads,
   // does the work it waits for instead.
   template <typename Ready>
