@@ -6,8 +6,9 @@
 //
 // The options of every measured mount are fixed here, so that runs compare: entries and
 // attributes are cached by the kernel for 1 s (a share's usual lease), file contents never
-// (every read goes to the "server"). The counts of each kind of request are written to FILE
-// when the file system is unmounted.
+// (every read goes to the "server"); a lookup of an entry listed within the last second is
+// answered at once, as a share's client knows it from the listing. The counts of each kind of
+// request are written to FILE when the file system is unmounted.
 #define FUSE_USE_VERSION 312
 
 #include <fuse.h>
