@@ -129,9 +129,17 @@ std::int32_t clsLogFiles::FindLogFiles(std::int32_t eEvaluationType, const platf
 DirectoryListing ListForFindFiles(std::string_view directory, std::string_view pattern) {
   DirectoryListing listing;
   listing.folder = env::AddBackslash(directory);
-  const auto attributes = platform::GetFileAttributes(listing.folder, listing.error);
+  // The listing looks the folder up itself: only one that fails is looked at apart, to tell a
+  // folder that is not there from one that cannot be read, at no cost to a day that is there.
+  listing.entries = platform::ListDirectory(listing.folder, pattern, listing.error);
+  listing.exists = listing.entries.has_value();
+  if (listing.exists) return listing;
+  std::error_code looked;
+  const auto attributes = platform::GetFileAttributes(listing.folder, looked);
   listing.exists = attributes && (*attributes & platform::kAttributeDirectory) != 0;
-  if (listing.exists) listing.entries = platform::ListDirectory(listing.folder, pattern, listing.error);
+  // Why it failed, as a look before the listing would have said it.
+  if (!attributes) listing.error = looked;
+  else if (!listing.exists) listing.error.clear();
   return listing;
 }
 
