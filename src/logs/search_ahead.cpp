@@ -136,6 +136,10 @@ ParsedLog SearchAhead::NextParsed() {
 
 template <typename Ready>
 void SearchAhead::WaitFor(std::unique_lock<std::mutex>& lock, Ready ready) {
+  // The thread the search runs on parses with the settings the search began with, whatever
+  // the host changes while it yields; never while it yields.
+  std::optional<platform::ThreadCodePage> codePage;
+  std::optional<platform::ThreadRegionalSettings> settings;
   while (!ready()) {
     // Rather than wait, the search parses a file itself, as one of the pool; without a pool
     // it makes every request itself.
@@ -145,14 +149,16 @@ void SearchAhead::WaitFor(std::unique_lock<std::mutex>& lock, Ready ready) {
       continue;
     }
     if (task.kind == Task::Kind::Parse) {
-      // The thread the search runs on reads the settings the search began with, whatever
-      // the host changes while it yields.
-      const platform::ThreadCodePage codePage(codePage_);
-      const platform::ThreadRegionalSettings settings(settings_);
+      if (!codePage) {
+        codePage.emplace(codePage_);
+        settings.emplace(settings_);
+      }
       Parse(task.step, task.file, lock);
       continue;
     }
     if (threads_.empty()) throw std::logic_error("the log search waits for a request it never makes");
+    settings.reset();
+    codePage.reset();
     if (resultReady_.wait_for(lock, kYieldEvery, ready)) return;
     lock.unlock();
     platform::yield();
