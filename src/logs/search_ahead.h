@@ -1,11 +1,13 @@
 // The log search's requests in flight. On a share every request waits a round trip, so the
-// search keeps many requests going at once: a pool of threads, one per request in flight,
-// walks the period ahead of the search, lists the day folders, and opens, reads and parses
-// their log files. The search takes each step and the results of its files in the walk's
-// order, as one thread would, and shows what they have to show on its own thread. What the
-// pool holds ahead of the search is bounded (kMostFilesAhead files, kMostBytesAhead bytes of
-// results), whatever the size of the tree. With one request in flight there is no pool: the
-// search makes every request itself, one after another, when it comes to it.
+// search keeps many going at once: a pool of threads walks the period ahead of the search,
+// lists the day folders, and opens, reads and parses their log files. The pool starts with
+// as many threads as parse on the cores (a local disk answers at once) and grows, up to one
+// thread per request in flight, while its requests wait. The search takes each step and the
+// results of its files in the walk's order, as one thread would, and shows what they have to
+// show on its own thread; rather than wait, it parses a file itself. What the pool holds
+// ahead of the search is bounded (kMostFilesAhead files, kMostBytesAhead bytes of results)
+// whatever the size of the tree. With one request in flight there is no pool: the search
+// makes every request itself, one after another, when it comes to it.
 #pragma once
 
 #include "logs/clsLogFiles.h"
