@@ -106,16 +106,17 @@ std::int32_t clsLogFiles::FindLogFiles(std::int32_t eEvaluationType, const platf
   // of the files that fail, are taken here in the order found, as one thread would.
   SearchAhead ahead(SearchSteps(root, PatternsOf(eEvaluationType)), vFromDate, vToDate, RequestsInFlight());
   std::int32_t total = 0;
-  while (auto found = ahead.NextStep()) {
+  while (const StepFound* found = ahead.NextStep()) {
     env::ProgressText("Search Log-Files: " + found->step.folder);
     if (auto lost = CheckStep(found->step, watch)) return Fail(std::move(*lost), kept);
-    std::vector<std::string> files;
+    std::int32_t files = 0;
     std::optional<SearchFailure> failure;
     for (std::size_t i = 0; i < found->listed.size(); ++i) {
-      total += TakeListedFiles(found->step.listings[i], std::move(found->listed[i]), files, failure);
+      files += ShowListedFiles(found->step.listings[i], found->listed[i], failure);
       if (failure) return Fail(std::move(*failure), kept);
     }
-    for (std::size_t i = 0; i < files.size(); ++i) {
+    total += files;
+    for (std::int32_t i = 0; i < files; ++i) {
       ParsedLog parsed = ahead.NextParsed();
       if (parsed.failure) return Fail(std::move(*parsed.failure), kept);
       Take(std::move(parsed));
@@ -161,7 +162,7 @@ ListedFiles FilesOfListing(const DirectoryListing& listing, bool withFullPath) {
   return listed;
 }
 
-std::int32_t TakeListedFiles(const DirectoryListing& listing, ListedFiles listed, std::vector<std::string>& fileList,
+std::int32_t ShowListedFiles(const DirectoryListing& listing, const ListedFiles& listed,
                              std::optional<SearchFailure>& failure) {
   if (!listing.exists) return 0;
   if (!listing.entries) {
@@ -174,16 +175,17 @@ std::int32_t TakeListedFiles(const DirectoryListing& listing, ListedFiles listed
     if (listed.failure && i + 1 == listed.entriesSeen) break;
     platform::yield();
   }
-  failure = std::move(listed.failure);
-  const auto count = static_cast<std::int32_t>(listed.files.size());
-  fileList.insert(fileList.end(), std::make_move_iterator(listed.files.begin()),
-                  std::make_move_iterator(listed.files.end()));
-  return count;
+  failure = listed.failure;
+  return static_cast<std::int32_t>(listed.files.size());
 }
 
 std::int32_t TakeListing(const DirectoryListing& listing, std::vector<std::string>& fileList, bool withFullPath,
                          std::optional<SearchFailure>& failure) {
-  return TakeListedFiles(listing, FilesOfListing(listing, withFullPath), fileList, failure);
+  ListedFiles listed = FilesOfListing(listing, withFullPath);
+  const std::int32_t count = ShowListedFiles(listing, listed, failure);
+  fileList.insert(fileList.end(), std::make_move_iterator(listed.files.begin()),
+                  std::make_move_iterator(listed.files.end()));
+  return count;
 }
 
 std::int32_t FindFiles(std::string_view directory, std::string_view pattern,

@@ -116,9 +116,9 @@ struct ListedFiles {
 // shows, warns and yields nothing, so it may run on any thread.
 ListedFiles FilesOfListing(const DirectoryListing& listing, bool withFullPath);
 // What taking the listing shows: warns of a listing that failed and yields twice per entry
-// looked at (once for an entry whose look failed); appends the files and gives their number,
-// and the failure of an entry that ended the look.
-std::int32_t TakeListedFiles(const DirectoryListing& listing, ListedFiles listed, std::vector<std::string>& fileList,
+// looked at (once for an entry whose look failed). Gives the number of its files, and the
+// failure of an entry that ended the look.
+std::int32_t ShowListedFiles(const DirectoryListing& listing, const ListedFiles& listed,
                              std::optional<SearchFailure>& failure);
 // The rest of FindFiles, on the listing: the two above, one after the other.
 std::int32_t TakeListing(const DirectoryListing& listing, std::vector<std::string>& fileList, bool withFullPath,

@@ -6,6 +6,7 @@
 #include "platform/message_loop.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <iterator>
 #include <stdexcept>
@@ -46,7 +47,7 @@ class WaitingRequests {
 };
 thread_local WaitingRequests waitingRequests;
 
-// About what a result holds in memory.
+// About what a result holds in memory; never 0.
 std::size_t BytesOf(const ParsedLog& parsed) {
   std::size_t bytes = sizeof(ParsedLog) + parsed.message.size() + parsed.logFile.size() + parsed.negativeLength.size();
   if (const auto& record = parsed.record) {
@@ -96,7 +97,7 @@ SearchAhead::~SearchAhead() {
   for (auto& thread : threads_) thread.join();
 }
 
-std::optional<StepFound> SearchAhead::NextStep() {
+const StepFound* SearchAhead::NextStep() {
   std::unique_lock lock(mutex_);
   if (!window_.empty() && window_.front().taken) {
     window_.pop_front();
@@ -104,7 +105,7 @@ std::optional<StepFound> SearchAhead::NextStep() {
     workReady_.notify_all();
   }
   WaitFor(lock, [&] { return (!window_.empty() && window_.front().listed) || (window_.empty() && !nextDay_ && !planning_); });
-  if (window_.empty()) return std::nullopt;
+  if (window_.empty()) return nullptr;
   Step& step = window_.front();
   step.taken = true;
   takingStep_ = firstStep_;
@@ -112,7 +113,7 @@ std::optional<StepFound> SearchAhead::NextStep() {
   // Handles live for one step, as on the threads of the pool.
   directories_.reset();
   directories_.emplace();
-  return std::move(step.found);
+  return &step.found;
 }
 
 ParsedLog SearchAhead::NextParsed() {
@@ -120,9 +121,9 @@ ParsedLog SearchAhead::NextParsed() {
   Step& step = StepAt(takingStep_);
   if (takingFile_ >= step.files.size()) throw std::logic_error("the log search took more files than its step has");
   const std::size_t file = takingFile_;
-  WaitFor(lock, [&] { return step.parsed[file] != 0; });
+  WaitFor(lock, [&] { return step.bytes[file] != 0; });
   ParsedLog parsed = std::move(step.results[file]);
-  bytesAhead_ -= BytesOf(parsed);
+  bytesAhead_ -= step.bytes[file];
   --filesAhead_;
   ++takingFile_;
   // The threads held back for room go on once a quarter of the read-ahead is free again,
@@ -153,7 +154,7 @@ void SearchAhead::WaitFor(std::unique_lock<std::mutex>& lock, Ready ready) {
         codePage.emplace(codePage_);
         settings.emplace(settings_);
       }
-      Parse(task.step, task.file, lock);
+      Parse(task, lock);
       continue;
     }
     if (threads_.empty()) throw std::logic_error("the log search waits for a request it never makes");
@@ -195,8 +196,15 @@ SearchAhead::Task SearchAhead::NextTask(Task::Kind most) {
       roomWanted_ = true;
       break;
     }
-    ++filesAhead_;
-    return {Task::Kind::Parse, index, step.started++};
+    // Where there are many files to share out, a thread takes a run of them, so that it
+    // takes the lock once for several; where every thread has one (a share), runs of one.
+    const std::size_t left = step.files.size() - step.started;
+    std::size_t run = std::clamp<std::size_t>(left / (threads_.size() + 1), 1, kMostFilesInARun);
+    if (room) run = std::min(run, kMostFilesAhead - filesAhead_);
+    else run = 1;
+    filesAhead_ += run;
+    step.started += run;
+    return {Task::Kind::Parse, index, step.started - run, run};
   }
   // Further steps only when every file listed is under way: the names listed ahead stay few.
   return mayPlan && !unstarted ? Plan(next) : Task{};
@@ -204,7 +212,7 @@ SearchAhead::Task SearchAhead::NextTask(Task::Kind most) {
 
 SearchAhead::Task SearchAhead::Plan(std::size_t step) {
   planning_ = true;
-  return {Task::Kind::Plan, step, 0};
+  return {Task::Kind::Plan, step, 0, 0};
 }
 
 void SearchAhead::PlanAndList(std::unique_lock<std::mutex>& lock) {
@@ -228,13 +236,15 @@ void SearchAhead::PlanAndList(std::unique_lock<std::mutex>& lock) {
   lock.unlock();
 
   steps_.List(step.found.step);
-  std::vector<std::string> files;
   for (auto& listing : step.found.step.listings) {
-    ListedFiles listed = FilesOfListing(listing, true);
-    files.insert(files.end(), listed.files.begin(), listed.files.end());
-    step.found.listed.push_back(std::move(listed));
+    step.found.listed.push_back(FilesOfListing(listing, true));
     // The entries are looked at; only whether the listing went through is kept.
     if (listing.entries) listing.entries.emplace();
+  }
+  // The names stay where the listings keep them until the step is taken whole.
+  std::vector<const std::string*> files;
+  for (const auto& listed : step.found.listed) {
+    for (const auto& file : listed.files) files.push_back(&file);
   }
   platform::SharedText directory(step.found.step.folder);
   const bool waited = waitingRequests.Waited();
@@ -244,29 +254,43 @@ void SearchAhead::PlanAndList(std::unique_lock<std::mutex>& lock) {
   step.files = std::move(files);
   step.directory = std::move(directory);
   step.results.resize(step.files.size());
-  step.parsed.assign(step.files.size(), 0);
+  step.bytes.assign(step.files.size(), 0);
   step.listed = true;
   if (IsLost(step.found)) HaltAt(ListingAt(index));
   workReady_.notify_all();
   resultReady_.notify_one();
 }
 
-void SearchAhead::Parse(std::size_t index, std::size_t file, std::unique_lock<std::mutex>& lock) {
-  Step& step = StepAt(index);
+void SearchAhead::Parse(const Task& task, std::unique_lock<std::mutex>& lock) {
+  Step& step = StepAt(task.step);
   lock.unlock();
   // A listed step's files and directory stay as they are until the search has taken them all.
-  waitingRequests.Start();
-  ParsedLog parsed = clsLogFiles::Parse(step.files[file], step.directory);
-  const std::size_t bytes = BytesOf(parsed);
-  const bool lost = parsed.failure.has_value();
-  const bool waited = waitingRequests.Waited();
+  std::array<ParsedLog, kMostFilesInARun> parsed;
+  std::array<std::size_t, kMostFilesInARun> bytes{};
+  bool lost = false;
+  bool waited = false;
+  for (std::size_t i = 0; i < task.files; ++i) {
+    // After a file the share no longer gives, the rest of the run stays empty: the search
+    // ends at that file.
+    if (!lost) {
+      waitingRequests.Start();
+      parsed[i] = clsLogFiles::Parse(*step.files[task.file + i], step.directory);
+      lost = parsed[i].failure.has_value();
+      waited = waitingRequests.Waited() || waited;
+    }
+    bytes[i] = BytesOf(parsed[i]);
+  }
   lock.lock();
   if (waited) GrowWhileWaiting();
-  step.results[file] = std::move(parsed);
-  step.parsed[file] = 1;
-  bytesAhead_ += bytes;
-  if (lost) HaltAt(FileAt(index, file));
-  if (index == takingStep_ && file == takingFile_) resultReady_.notify_one();
+  for (std::size_t i = 0; i < task.files; ++i) {
+    step.results[task.file + i] = std::move(parsed[i]);
+    step.bytes[task.file + i] = bytes[i];
+    bytesAhead_ += bytes[i];
+    if (step.results[task.file + i].failure) HaltAt(FileAt(task.step, task.file + i));
+  }
+  if (task.step == takingStep_ && takingFile_ >= task.file && takingFile_ < task.file + task.files) {
+    resultReady_.notify_one();
+  }
 }
 
 void SearchAhead::GrowWhileWaiting() {
@@ -316,7 +340,7 @@ void SearchAhead::Work() {
           directories.emplace();
           directoriesOfStep = task.step;
         }
-        Parse(task.step, task.file, lock);
+        Parse(task, lock);
         break;
     }
   }

@@ -47,9 +47,10 @@ class SearchAhead {
   // Stops the walk: waits for the requests in flight and leaves the rest.
   ~SearchAhead();
 
-  // The next step, once its folders are listed; none after the last. Yields to the host while
-  // it waits. The files of the step before must all have been taken.
-  std::optional<StepFound> NextStep();
+  // The next step, once its folders are listed; none after the last. It stays as it is until
+  // the next call. Yields to the host while it waits. The files of the step before must all
+  // have been taken.
+  const StepFound* NextStep();
   // clsLogFiles::Parse of the step's next file, in the order of its listings' files.
   ParsedLog NextParsed();
 
@@ -61,17 +62,20 @@ class SearchAhead {
     bool listed = false;
     bool taken = false;  // the search has taken the step itself
     platform::SharedText directory;  // the folder's text, shared by the records of its files
-    std::vector<std::string> files;  // every listing's files, one after the other
+    std::vector<const std::string*> files;  // every listing's files, one after the other
     std::vector<ParsedLog> results;
-    std::vector<char> parsed;       // per file: its result is there
+    std::vector<std::size_t> bytes;  // per file: what its result holds; 0 until it is there
     std::size_t started = 0;        // files handed to a thread
   };
   // What a thread does next. A step's index counts from the first of the walk.
   struct Task {
     enum class Kind { None, Plan, Parse } kind = Kind::None;
     std::size_t step = 0;
-    std::size_t file = 0;
+    std::size_t file = 0;   // the first file to parse
+    std::size_t files = 0;  // how many, one after the other
   };
+  // The most files a thread parses at once, before it hands their results over.
+  static constexpr std::size_t kMostFilesInARun = 8;
   // Where a request stands in the order the search takes things: a step's listing before its
   // files. The walk starts nothing that comes after a request that found the share lost.
   using Position = std::pair<std::size_t, std::size_t>;
@@ -80,7 +84,7 @@ class SearchAhead {
 
   // Plans the next step (on the thread that calls it) and lists it.
   void PlanAndList(std::unique_lock<std::mutex>& lock);
-  void Parse(std::size_t step, std::size_t file, std::unique_lock<std::mutex>& lock);
+  void Parse(const Task& task, std::unique_lock<std::mutex>& lock);
   // What to do next, a planning only when `most` is Plan; planning_ is set for it.
   Task NextTask(Task::Kind most);
   Task Plan(std::size_t step);
