@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -198,10 +197,12 @@ SearchAhead::Task SearchAhead::NextTask(Task::Kind most) {
     }
     // Where there are many files to share out, a thread takes a run of them, so that it
     // takes the lock once for several; where every thread has one (a share), runs of one.
+    // Without a pool, the search reads no file before it needs it.
     const std::size_t left = step.files.size() - step.started;
-    std::size_t run = std::clamp<std::size_t>(left / (threads_.size() + 1), 1, kMostFilesInARun);
-    if (room) run = std::min(run, kMostFilesAhead - filesAhead_);
-    else run = 1;
+    const std::size_t run = !room || threads_.empty()
+                                ? 1
+                                : std::clamp<std::size_t>(left / (threads_.size() + 1), 1,
+                                                          std::min(kMostFilesInARun, kMostFilesAhead - filesAhead_));
     filesAhead_ += run;
     step.started += run;
     return {Task::Kind::Parse, index, step.started - run, run};
