@@ -1,6 +1,8 @@
-// One author or typist of an evaluation with its counters, length and size totals.
+// One author or typist of an evaluation with the tally of its dictations.
 // It stores values only; the person collection does the counting.
 #pragma once
+
+#include "evaluation/tally.h"
 
 #include <cmath>
 #include <cstdint>
@@ -27,50 +29,43 @@ class clsPerson {
   const std::string& Description() const { return description_; }
   void setDescription(std::string_view value) { description_ = value; }
 
-  std::int32_t CountWritten() const { return countWritten_; }
-  void setCountWritten(std::int32_t value) { countWritten_ = value; }
-  std::int32_t CountFinished() const { return countFinished_; }
-  void setCountFinished(std::int32_t value) { countFinished_ = value; }
-  std::int32_t CountUnFinished() const { return countUnFinished_; }
-  void setCountUnFinished(std::int32_t value) { countUnFinished_ = value; }
-  std::int32_t CountPrioNormal() const { return countPrioNormal_; }
-  void setCountPrioNormal(std::int32_t value) { countPrioNormal_ = value; }
-  std::int32_t CountPrioHigh() const { return countPrioHigh_; }
-  void setCountPrioHigh(std::int32_t value) { countPrioHigh_ = value; }
-  std::int32_t CountPrioDeadLine() const { return countPrioDeadLine_; }
-  void setCountPrioDeadLine(std::int32_t value) { countPrioDeadLine_ = value; }
-  std::int32_t CountPrioUrgentMessage() const { return countPrioUrgentMessage_; }
-  void setCountPrioUrgentMessage(std::int32_t value) { countPrioUrgentMessage_ = value; }
-  std::int32_t CountPrioBlocked() const { return countPrioBlocked_; }
-  void setCountPrioBlocked(std::int32_t value) { countPrioBlocked_ = value; }
+  std::int32_t CountWritten() const { return tally_.written; }
+  void setCountWritten(std::int32_t value) { tally_.written = value; }
+  std::int32_t CountFinished() const { return tally_.finished; }
+  void setCountFinished(std::int32_t value) { tally_.finished = value; }
+  std::int32_t CountUnFinished() const { return tally_.unfinished; }
+  void setCountUnFinished(std::int32_t value) { tally_.unfinished = value; }
+  std::int32_t CountPrioNormal() const { return tally_.normal; }
+  void setCountPrioNormal(std::int32_t value) { tally_.normal = value; }
+  std::int32_t CountPrioHigh() const { return tally_.high; }
+  void setCountPrioHigh(std::int32_t value) { tally_.high = value; }
+  std::int32_t CountPrioDeadLine() const { return tally_.deadline; }
+  void setCountPrioDeadLine(std::int32_t value) { tally_.deadline = value; }
+  std::int32_t CountPrioUrgentMessage() const { return tally_.urgent; }
+  void setCountPrioUrgentMessage(std::int32_t value) { tally_.urgent = value; }
+  std::int32_t CountPrioBlocked() const { return tally_.blocked; }
+  void setCountPrioBlocked(std::int32_t value) { tally_.blocked = value; }
 
-  std::int32_t TotalLength_Hours() const { return totalLengthHours_; }
-  void setTotalLength_Hours(std::int32_t value) { totalLengthHours_ = value; }
-  std::int32_t TotalLength_Minutes() const { return totalLengthMinutes_; }
-  void setTotalLength_Minutes(std::int32_t value) { totalLengthMinutes_ = value; }
-  std::int32_t TotalLength_Seconds() const { return totalLengthSeconds_; }
-  void setTotalLength_Seconds(std::int32_t value) { totalLengthSeconds_ = value; }
+  std::int32_t TotalLength_Hours() const { return tally_.hours; }
+  void setTotalLength_Hours(std::int32_t value) { tally_.hours = value; }
+  std::int32_t TotalLength_Minutes() const { return tally_.minutes; }
+  void setTotalLength_Minutes(std::int32_t value) { tally_.minutes = value; }
+  std::int32_t TotalLength_Seconds() const { return tally_.seconds; }
+  void setTotalLength_Seconds(std::int32_t value) { tally_.seconds = value; }
   // The size in MB of 1,024,000 bytes. Kept as exact bytes, so that sums never round.
-  double TotalSizeMB() const { return static_cast<double>(totalSizeBytes_) / kBytesPerMB; }
-  void setTotalSizeMB(double value) { totalSizeBytes_ = BytesOfMB(value); }
-  std::int64_t TotalSizeBytes() const { return totalSizeBytes_; }
-  void setTotalSizeBytes(std::int64_t value) { totalSizeBytes_ = value; }
+  double TotalSizeMB() const { return static_cast<double>(tally_.sizeBytes) / kBytesPerMB; }
+  void setTotalSizeMB(double value) { tally_.sizeBytes = BytesOfMB(value); }
+  std::int64_t TotalSizeBytes() const { return tally_.sizeBytes; }
+  void setTotalSizeBytes(std::int64_t value) { tally_.sizeBytes = value; }
+
+  // Every counter at once, as the person collection counts.
+  const Tally& Counted() const { return tally_; }
+  Tally& Counted() { return tally_; }
 
  private:
   std::string key_;
   std::string description_;
-  std::int32_t countWritten_ = 0;
-  std::int32_t countFinished_ = 0;
-  std::int32_t countUnFinished_ = 0;
-  std::int32_t countPrioNormal_ = 0;
-  std::int32_t countPrioHigh_ = 0;
-  std::int32_t countPrioDeadLine_ = 0;
-  std::int32_t countPrioUrgentMessage_ = 0;
-  std::int32_t countPrioBlocked_ = 0;
-  std::int32_t totalLengthHours_ = 0;
-  std::int32_t totalLengthMinutes_ = 0;
-  std::int32_t totalLengthSeconds_ = 0;
-  std::int64_t totalSizeBytes_ = 0;
+  Tally tally_;
 };
 
 }  // namespace ovr::evaluation

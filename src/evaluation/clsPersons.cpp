@@ -7,29 +7,30 @@
 
 #include <exception>
 #include <algorithm>
-#include <stdexcept>
 
 namespace ovr::evaluation {
 namespace {
 
-// Adds to a 32-bit counter; a result beyond 32 bits is a failure of the count and leaves
-// the counter as it was (the builtin stores the wrapped sum even when it reports overflow).
-void AddChecked(std::int32_t& counter, std::int32_t amount) {
-  std::int32_t sum = 0;
-  if (__builtin_add_overflow(counter, amount, &sum)) throw std::overflow_error("Overflow");
-  counter = sum;
-}
-
-// Carries seconds and minutes above 59 into the next unit.
-void Carry(std::int32_t& hours, std::int32_t& minutes, std::int32_t& seconds) {
-  if (seconds > 59) {
-    AddChecked(minutes, seconds / 60);
-    seconds %= 60;
+// The record's own tally: one dictation in the counters that apply to it, its length split
+// into hours, minutes and seconds, and its size.
+Tally TallyOf(const logs::clsLogFile& record) {
+  Tally one;
+  one.written = record.DictationIsWritten() ? 1 : 0;
+  (record.DictationIsFinished() ? one.finished : one.unfinished) = 1;
+  switch (ClassifyPriority(record.DictationPriority())) {
+    case PriorityClass::Normal: one.normal = 1; break;
+    case PriorityClass::High: one.high = 1; break;
+    case PriorityClass::DeadLine: one.deadline = 1; break;
+    case PriorityClass::UrgentMessage: one.urgent = 1; break;
+    case PriorityClass::Blocked: one.blocked = 1; break;
+    case PriorityClass::None: break;
   }
-  if (minutes > 59) {
-    AddChecked(hours, minutes / 60);
-    minutes %= 60;
-  }
+  const std::int32_t seconds = record.DictationSeconds();
+  one.hours = seconds / 3600;
+  one.minutes = (seconds - one.hours * 3600) / 60;
+  one.seconds = seconds % 60;
+  one.sizeBytes = record.DictationFileSizeBytes();
+  return one;
 }
 
 }  // namespace
@@ -70,68 +71,26 @@ clsPersons::Person clsPersons::Add(std::int32_t eEvaluationType, const logs::cls
 
 void clsPersons::CountRecord(const logs::clsLogFile& record, clsPerson& person) {
   AddChecked(countTotal_, 1);
-  auto bump = [](std::int32_t value, std::int32_t amount) {
-    AddChecked(value, amount);
-    return value;
-  };
-  if (record.DictationIsWritten()) {
-    person.setCountWritten(bump(person.CountWritten(), 1));
-    AddChecked(countWritten_, 1);
+  const Tally one = TallyOf(record);
+  Tally& counted = person.Counted();
+  // Counter by counter, the person's and then the grand one: a counter that overflows leaves
+  // those before it counted.
+  for (const auto counter : Tally::kCounters) {
+    if (one.*counter == 0) continue;
+    AddChecked(counted.*counter, one.*counter);
+    AddChecked(totals_.*counter, one.*counter);
   }
-  if (record.DictationIsFinished()) {
-    person.setCountFinished(bump(person.CountFinished(), 1));
-    AddChecked(countFinished_, 1);
-  } else {
-    person.setCountUnFinished(bump(person.CountUnFinished(), 1));
-    AddChecked(countUnFinished_, 1);
-  }
-  switch (ClassifyPriority(record.DictationPriority())) {
-    case PriorityClass::Normal:
-      person.setCountPrioNormal(bump(person.CountPrioNormal(), 1));
-      AddChecked(countPNormal_, 1);
-      break;
-    case PriorityClass::High:
-      person.setCountPrioHigh(bump(person.CountPrioHigh(), 1));
-      AddChecked(countPHigh_, 1);
-      break;
-    case PriorityClass::DeadLine:
-      person.setCountPrioDeadLine(bump(person.CountPrioDeadLine(), 1));
-      AddChecked(countPDeadline_, 1);
-      break;
-    case PriorityClass::UrgentMessage:
-      person.setCountPrioUrgentMessage(bump(person.CountPrioUrgentMessage(), 1));
-      AddChecked(countPUrgentMessage_, 1);
-      break;
-    case PriorityClass::Blocked:
-      person.setCountPrioBlocked(bump(person.CountPrioBlocked(), 1));
-      AddChecked(countPBlocked_, 1);
-      break;
-    case PriorityClass::None:
-      break;
-  }
-
-  const std::int32_t seconds = record.DictationSeconds();
-  const std::int32_t h = seconds / 3600;
-  const std::int32_t m = (seconds - h * 3600) / 60;
-  const std::int32_t s = seconds % 60;
-  std::int32_t hours = person.TotalLength_Hours();
-  std::int32_t minutes = person.TotalLength_Minutes();
-  std::int32_t secs = person.TotalLength_Seconds();
-  AddChecked(hours, h);
-  AddChecked(minutes, m);
-  AddChecked(secs, s);
-  Carry(hours, minutes, secs);
-  person.setTotalLength_Hours(hours);
-  person.setTotalLength_Minutes(minutes);
-  person.setTotalLength_Seconds(secs);
-  AddChecked(lengthHours_, h);
-  AddChecked(lengthMinutes_, m);
-  AddChecked(lengthSeconds_, s);
-  Carry(lengthHours_, lengthMinutes_, lengthSeconds_);
+  // The person's length moves whole or not at all; the grand length as far as it goes.
+  Tally length = counted;
+  AddLength(length, one.hours, one.minutes, one.seconds);
+  counted.hours = length.hours;
+  counted.minutes = length.minutes;
+  counted.seconds = length.seconds;
+  AddLength(totals_, one.hours, one.minutes, one.seconds);
 
   // Summed as exact bytes: a sum of rounded MB would round differently from the sizes' own.
-  person.setTotalSizeBytes(person.TotalSizeBytes() + record.DictationFileSizeBytes());
-  totalSizeBytes_ += record.DictationFileSizeBytes();
+  counted.sizeBytes += one.sizeBytes;
+  totals_.sizeBytes += one.sizeBytes;
 }
 
 clsPersons::Person clsPersons::Item(const platform::CollectionKey& vKey) const {
@@ -145,15 +104,8 @@ clsPersons::Person clsPersons::Item(const platform::CollectionKey& vKey) const {
 void clsPersons::Remove(const platform::CollectionKey& vKey) {
   const Person person = Item(vKey);
   if (person == nullptr) return;
-  countPNormal_ -= person->CountPrioNormal();
-  countPHigh_ -= person->CountPrioHigh();
-  countPDeadline_ -= person->CountPrioDeadLine();
-  countPUrgentMessage_ -= person->CountPrioUrgentMessage();
-  countPBlocked_ -= person->CountPrioBlocked();
-  countFinished_ -= person->CountFinished();
-  countUnFinished_ -= person->CountUnFinished();
-  countWritten_ -= person->CountWritten();
-  countTotal_ = countFinished_ + countUnFinished_;
+  for (const auto counter : Tally::kCounters) totals_.*counter -= person->Counted().*counter;
+  countTotal_ = totals_.finished + totals_.unfinished;
   order_.erase(std::find(order_.begin(), order_.end(), person));
   byKey_.Erase(person);
 }
@@ -162,8 +114,8 @@ void clsPersons::RemoveAll() {
   order_.clear();
   byKey_.Clear();
   store_.clear();
-  countTotal_ = countWritten_ = countFinished_ = countUnFinished_ = 0;
-  countPNormal_ = countPHigh_ = countPDeadline_ = countPUrgentMessage_ = countPBlocked_ = 0;
+  countTotal_ = 0;
+  for (const auto counter : Tally::kCounters) totals_.*counter = 0;
 }
 
 void clsPersons::Sort() {

@@ -44,21 +44,21 @@ class clsPersons {
   void Sort();
 
   std::int32_t DictationsCountTotal() const { return countTotal_; }
-  std::int32_t DictationsCountWritten() const { return countWritten_; }
-  void setDictationsCountWritten(std::int32_t value) { countWritten_ = value; }
-  std::int32_t DictationsCountFinished() const { return countFinished_; }
-  std::int32_t DictationsCountUnFinished() const { return countUnFinished_; }
-  std::int32_t DictationsCountPNormal() const { return countPNormal_; }
-  std::int32_t DictationsCountPHigh() const { return countPHigh_; }
-  std::int32_t DictationsCountPDeadline() const { return countPDeadline_; }
-  std::int32_t DictationsCountPUrgentMessage() const { return countPUrgentMessage_; }
-  std::int32_t DictationsCountPBlocked() const { return countPBlocked_; }
-  void setDictationsCountPBlocked(std::int32_t value) { countPBlocked_ = value; }
-  std::int32_t DictationsTotalLength_Hours() const { return lengthHours_; }
-  std::int32_t DictationsTotalLength_Minutes() const { return lengthMinutes_; }
-  std::int32_t DictationsTotalLength_Seconds() const { return lengthSeconds_; }
-  double DictationsTotalSizeMB() const { return static_cast<double>(totalSizeBytes_) / kBytesPerMB; }
-  std::int64_t DictationsTotalSizeBytes() const { return totalSizeBytes_; }
+  std::int32_t DictationsCountWritten() const { return totals_.written; }
+  void setDictationsCountWritten(std::int32_t value) { totals_.written = value; }
+  std::int32_t DictationsCountFinished() const { return totals_.finished; }
+  std::int32_t DictationsCountUnFinished() const { return totals_.unfinished; }
+  std::int32_t DictationsCountPNormal() const { return totals_.normal; }
+  std::int32_t DictationsCountPHigh() const { return totals_.high; }
+  std::int32_t DictationsCountPDeadline() const { return totals_.deadline; }
+  std::int32_t DictationsCountPUrgentMessage() const { return totals_.urgent; }
+  std::int32_t DictationsCountPBlocked() const { return totals_.blocked; }
+  void setDictationsCountPBlocked(std::int32_t value) { totals_.blocked = value; }
+  std::int32_t DictationsTotalLength_Hours() const { return totals_.hours; }
+  std::int32_t DictationsTotalLength_Minutes() const { return totals_.minutes; }
+  std::int32_t DictationsTotalLength_Seconds() const { return totals_.seconds; }
+  double DictationsTotalSizeMB() const { return static_cast<double>(totals_.sizeBytes) / kBytesPerMB; }
+  std::int64_t DictationsTotalSizeBytes() const { return totals_.sizeBytes; }
 
  private:
   void CountRecord(const logs::clsLogFile& record, clsPerson& person);
@@ -67,18 +67,7 @@ class clsPersons {
   std::vector<Person> order_;     // the persons of the collection in order
   PersonIndex byKey_;             // the persons that can be addressed by key
   std::int32_t countTotal_ = 0;
-  std::int32_t countWritten_ = 0;
-  std::int32_t countFinished_ = 0;
-  std::int32_t countUnFinished_ = 0;
-  std::int32_t countPNormal_ = 0;
-  std::int32_t countPHigh_ = 0;
-  std::int32_t countPDeadline_ = 0;
-  std::int32_t countPUrgentMessage_ = 0;
-  std::int32_t countPBlocked_ = 0;
-  std::int32_t lengthHours_ = 0;
-  std::int32_t lengthMinutes_ = 0;
-  std::int32_t lengthSeconds_ = 0;
-  std::int64_t totalSizeBytes_ = 0;
+  Tally totals_;  // every person's dictations; length and size stay through Remove and RemoveAll
 };
 
 }  // namespace ovr::evaluation
