@@ -2,6 +2,7 @@
 // compared with golden files and read back, NAME.csv for spreadsheets, names that hold
 // quotes, separators and line breaks, and the --html page against the plain rendering.
 #include "csv_reader.h"
+#include "golden_files.h"
 #include "html_reading.h"
 #include "json_reader.h"
 #include "logs/log_fixtures.h"
@@ -22,12 +23,12 @@ namespace {
 
 using logs::fixtures::Event;
 using logs::fixtures::Lines;
+using ovr::testing::ExpectGolden;
+using ovr::testing::Golden;
 using ovr::testing::JsonValue;
 using ovr::testing::PathExists;
 using ovr::testing::ProgramResult;
 using ovr::testing::ReadFile;
-
-std::string Golden(const std::string& name) { return ReadFile(std::string(OVR_APPS_GOLDEN_DIR) + "/" + name); }
 
 // The title carries the moment of the run, which the program takes from the clock: it is
 // checked up to that moment and then set to a fixed text.
@@ -75,9 +76,7 @@ TEST_F(Formats, CsvAndTsvOfTheExampleMatchTheGoldenFiles) {
     SCOPED_TRACE(std::string(c.golden) + " " + c.regional);
     const ProgramResult result = RunExample(c.by, c.regional, c.language, {"--format", c.format});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    const std::string golden = Golden(c.golden);
-    ASSERT_FALSE(golden.empty());
-    EXPECT_EQ(result.out, golden);
+    ExpectGolden(result.out, c.golden);
     // Read back: a heading row, the persons with their numbers, the sum last.
     const bool csv = std::string(c.format) == "csv";
     const std::string separator = csv ? (std::string(c.regional) == "de-DE" ? ";" : ",") : "\t";
@@ -99,7 +98,7 @@ TEST_F(Formats, JsonOfTheExampleMatchesTheGoldenFilesInEitherRegion) {
     SCOPED_TRACE(by);
     const ProgramResult german = RunExample(by, "de-DE", "7", {"--format", "json"});
     ASSERT_EQ(german.exitCode, 0) << german.err;
-    EXPECT_EQ(WithFixedTitle(german.out), Golden(std::string("example_") + by + "_de.json"));
+    ExpectGolden(WithFixedTitle(german.out), std::string("example_") + by + "_de.json");
     EXPECT_NE(WithFixedTitle(german.out), german.out) << "the title has no moment to fix";
 
     // The English run says the same numbers in its own texts.

@@ -21,6 +21,7 @@ void IsolatedEnvironment::SetUp() {
   ::unsetenv("OVROLESTAT_REGISTRY");
   ::unsetenv("OVROLESTAT_CODEPAGE");
   ::unsetenv("OVROLESTAT_REGIONAL");
+  ::unsetenv("OVROLESTAT_NOW");
   ::unsetenv("OVROLESTAT_LANG_DIR");
   platform::Places places;
   places.windowsDirectory = home_ + "/windows";
