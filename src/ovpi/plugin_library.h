@@ -20,26 +20,35 @@ struct PlugInObject {
   std::shared_ptr<IFormExtension> formExtension;  // a user control
 };
 
+// The four entry points' types. A plug-in declares its own entry points with them
+// (`extern "C" { ovpi::CreateEntry Name_Create; }`), so that a definition that strays from
+// what hosts call does not compile; a host calls them through the pointers below.
+//
 // The program identifiers the library can create, `count` of them; the texts live as long as
 // the library is loaded.
-using ProgramIdsFunction = const char* const* (*)(std::int32_t* count);
+using ProgramIdsEntry = const char* const*(std::int32_t* count) noexcept;
 // The library's file version.
-using FileVersionFunction = void (*)(std::int32_t* major, std::int32_t* minor, std::int32_t* revision);
+using FileVersionEntry = void(std::int32_t* major, std::int32_t* minor, std::int32_t* revision) noexcept;
 // A new object of that program identifier; null for an unknown identifier or a failure.
-using CreateFunction = PlugInObject* (*)(const char* programId);
+using CreateEntry = PlugInObject*(const char* programId) noexcept;
 // Releases a handle from Create (null is allowed).
-using ReleaseFunction = void (*)(PlugInObject* object);
+using ReleaseEntry = void(PlugInObject* object) noexcept;
+
+using ProgramIdsFunction = ProgramIdsEntry*;
+using FileVersionFunction = FileVersionEntry*;
+using CreateFunction = CreateEntry*;
+using ReleaseFunction = ReleaseEntry*;
 
 // A host creates every program identifier with this ending when it starts a plug-in.
 inline constexpr std::string_view kConnectorSuffix = ".Connector";
 
-// "OVRoleStat" + "_" + "Create".
+// The exported name of an entry point: the library name, "_" and the entry ("Create").
 inline std::string EntryPointName(std::string_view libraryName, std::string_view entry) {
   return std::string(libraryName) + "_" + std::string(entry);
 }
 
-// The library name of a plug-in file: "libOVRoleStat.so" -> "OVRoleStat"; empty for a file
-// that is not named lib<Name>.so.
+// The library name of a plug-in file: "lib<Name>.so" -> "<Name>"; empty for a file that is
+// not named so.
 inline std::string PlugInLibraryName(std::string_view fileName) {
   constexpr std::string_view prefix = "lib";
   constexpr std::string_view suffix = ".so";
@@ -51,11 +60,3 @@ inline std::string PlugInLibraryName(std::string_view fileName) {
 }
 
 }  // namespace ovpi
-
-// The entry points of libOVRoleStat.so.
-extern "C" {
-const char* const* OVRoleStat_ProgramIds(std::int32_t* count) noexcept;
-void OVRoleStat_FileVersion(std::int32_t* major, std::int32_t* minor, std::int32_t* revision) noexcept;
-ovpi::PlugInObject* OVRoleStat_Create(const char* programId) noexcept;
-void OVRoleStat_Release(ovpi::PlugInObject* object) noexcept;
-}

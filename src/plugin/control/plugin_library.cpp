@@ -1,7 +1,8 @@
 // The entry points of libOVRoleStat.so: its program identifiers, its file version, and the
 // creation of the connector and the user control. No exception crosses them.
+#include "plugin/control/plugin_library.h"
+
 #include "env/version.h"
-#include "ovpi/plugin_library.h"
 #include "platform/message_box.h"
 #include "plugin/connector.h"
 #include "plugin/control/ctrlOVRoleStat.h"
