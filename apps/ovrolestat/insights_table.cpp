@@ -17,11 +17,11 @@ namespace {
 using evaluation::Insights;
 using evaluation::PersonInsights;
 
-// In the order of the turnaround's headings: measured, median, 90th percentile, longest, no
-// date, implausible date, inconsistent.
+// In the order of the turnaround's headings.
 constexpr std::int32_t kTurnaroundShortHeadings[] = {
     env::kTextMeasuredShort, env::kTextMedianShort,          env::kTextPercentile90Short, env::kTextLongestShort,
-    env::kTextNoDateShort,   env::kTextImplausibleDateShort, env::kTextInconsistentShort};
+    env::kTextNoDateShort,   env::kTextImplausibleDateShort, env::kTextInconsistentShort,
+};
 const char* const kBlock = "\xE2\x96\x88";
 constexpr std::size_t kWidestBar = 30;
 
