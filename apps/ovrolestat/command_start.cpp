@@ -1,7 +1,6 @@
 // What both commands do first and say alike.
 #include "command_start.h"
 
-
 #include "command_output.h"
 #include "env/application_only_plugin.h"
 #include "env/configuration.h"
@@ -10,6 +9,7 @@
 #include "env/file_helpers.h"
 #include "env/language.h"
 #include "env/startup_values.h"
+#include "env/text_ids.h"
 #include "logs/dictation_enums.h"
 #include "logs/requests_in_flight.h"
 #include "platform/message_box.h"
@@ -28,9 +28,6 @@ namespace ovr::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::int32_t kTextNothingChanged = 19052;
-constexpr std::int32_t kTextPeriodInverted = 19002;
 
 std::string AbsoluteDirectory(const std::string& path) {
   std::error_code error;
@@ -79,7 +76,7 @@ std::shared_ptr<CommandLineHost> StartUp(const RunOptions& o, const std::string&
 void Say(const std::string& text) { std::cerr << "ovrolestat: " << platform::TerminalSafe(text) << "\n"; }
 
 void SayCannotWrite(const std::string& path, const std::error_code& cause) {
-  Say(env::GetText(19008, {path, env::DescribeCause(cause)}));
+  Say(env::GetText(env::kTextCannotBeWritten, {path, env::DescribeCause(cause)}));
 }
 
 std::string LanguageTag(const RunOptions& o) {
@@ -93,15 +90,15 @@ bool MayReplace(const std::string& question, const std::string& files, bool yes)
   const std::string asked = platform::TerminalSafeLines(question) + "\n" + files;
   if (::isatty(STDIN_FILENO) != 1 || ::isatty(STDERR_FILENO) != 1) {
     std::cerr << asked;
-    Say(env::GetText(19155));
+    Say(env::GetText(env::kTextReportExists));
     return false;
   }
-  std::cerr << asked << platform::TerminalSafe(env::GetText(19154)) << " " << std::flush;
+  std::cerr << asked << platform::TerminalSafe(env::GetText(env::kTextYesNoPrompt)) << " " << std::flush;
   std::string answer;
   std::getline(std::cin, answer);
   answer = platform::ToUpper(platform::TrimBlanks(answer));
   if (answer == "Y" || answer == "YES" || answer == "J" || answer == "JA") return true;
-  Say(env::GetText(kTextNothingChanged));
+  Say(env::GetText(env::kTextNothingChanged));
   return false;
 }
 
@@ -111,7 +108,8 @@ bool StandardOutputWritten() {
   if (std::cout) return true;
   EndIfStdoutPipeClosed();
   const int cause = errno != 0 ? errno : EIO;
-  Say(env::GetText(19008, {"stdout", env::DescribeCause(std::error_code(cause, std::generic_category()))}));
+  Say(env::GetText(env::kTextCannotBeWritten,
+                   {"stdout", env::DescribeCause(std::error_code(cause, std::generic_category()))}));
   return false;
 }
 
@@ -126,12 +124,12 @@ std::optional<StartedRun> StartRun(const RunOptions& o, int& exitCode) {
     exitCode = kExitFailed;
     return std::nullopt;
   }
-  env::Startup().caption = env::GetText(1000);
+  env::Startup().caption = env::GetText(env::kTextPlugInCaption);
   run.evaluationType = o.by == "author" ? logs::etByAuthor : logs::etByTypist;
   run.period = PeriodOf(o);
   // A period that ends before it starts is a mistake in the options, told before any work.
   if (run.period.start > run.period.end) {
-    Say(env::GetText(kTextPeriodInverted));
+    Say(env::GetText(env::kTextPeriodInverted));
     exitCode = kExitUsage;
     return std::nullopt;
   }

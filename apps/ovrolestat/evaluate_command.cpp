@@ -4,6 +4,7 @@
 #include "command_output.h"
 #include "env/file_helpers.h"
 #include "env/language.h"
+#include "env/text_ids.h"
 #include "evaluation/report_columns.h"
 #include "evaluation/report_rows.h"
 #include "exported_report.h"
@@ -27,10 +28,6 @@
 
 namespace ovr::cli {
 namespace {
-
-constexpr std::int32_t kTextNoLogFiles = 19050;
-constexpr std::int32_t kTextNothingMatches = 19233;
-constexpr std::int32_t kTextNoPersonLists = 19051;
 
 // What this run writes beside the report.
 struct Companions {
@@ -57,7 +54,9 @@ class TerminalRunView : public plugin::RunView {
     // plan stays empty and no file beside it is touched.
     const std::string base = outputDirectory_ + logs::GetFileName(platform::TrimBlanks(name_), false);
     std::vector<PlannedChange> plan;
-    if (env::GetText(20030, {base + ".xml"}) == question) plan = PlanReplacement(base, companions_.html, companions_.csv);
+    if (env::GetText(env::kTextReplaceFile, {base + ".xml"}) == question) {
+      plan = PlanReplacement(base, companions_.html, companions_.csv);
+    }
     const bool replace = MayReplace(question, plan.empty() ? std::string() : DescribeReplacement(plan), yes_);
     if (replace) {
       plan_ = std::move(plan);
@@ -149,9 +148,9 @@ int RunEvaluate(const RunOptions& o) {
   if (run.outcome != plugin::RunOutcome::Shown) return kExitFailed;
 
   // A report without dictations is still a report; the user learns why it is empty.
-  if (!run.counted) output.Note(env::GetText(run.found ? kTextNothingMatches : kTextNoLogFiles));
+  if (!run.counted) output.Note(env::GetText(run.found ? env::kTextNothingMatches : env::kTextNoLogFiles));
   if (!env::DirExists(tree + "_OVData") && o.ovmcf.empty()) {
-    output.Note(env::GetText(kTextNoPersonLists, {tree + "_OVData"}));
+    output.Note(env::GetText(env::kTextNoPersonLists, {tree + "_OVData"}));
   }
 
   const std::string base = run.reportPath.substr(0, run.reportPath.size() - std::string_view(".xml").size());

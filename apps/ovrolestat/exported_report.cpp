@@ -1,6 +1,7 @@
 // The report as the machine formats take it.
 #include "exported_report.h"
 
+#include "env/text_ids.h"
 #include "logs/dictation_enums.h"
 
 namespace ovr::cli {
@@ -23,9 +24,9 @@ std::vector<ExportColumn> ExportColumns() {
   for (const auto& column : evaluation::ReportColumnsOf(logs::etByAuthor)) {
     columns.push_back({column, KindOf(column.element)});
     if (column.element == "total") {
-      columns.push_back({{10112, "", "written"}, ValueKind::Count});
-      columns.push_back({{10104, "", "finished"}, ValueKind::Count});
-      columns.push_back({{19150, "", "unfinished"}, ValueKind::Count});
+      columns.push_back({{env::kTextWrittenHeading, "", "written"}, ValueKind::Count});
+      columns.push_back({{env::kTextFinishedHeading, "", "finished"}, ValueKind::Count});
+      columns.push_back({{env::kTextUnfinishedHeading, "", "unfinished"}, ValueKind::Count});
     }
   }
   return columns;

@@ -3,6 +3,7 @@
 
 #include "command_output.h"
 #include "env/language.h"
+#include "env/text_ids.h"
 #include "insights_export.h"
 #include "insights_table.h"
 #include "platform/regional_settings.h"
@@ -13,10 +14,6 @@
 
 namespace ovr::cli {
 namespace {
-
-constexpr std::int32_t kTextNoLogFiles = 19050;
-constexpr std::int32_t kTextNothingMatches = 19233;
-constexpr std::int32_t kTextDateOrder = 19243;
 
 std::string StandardOutputInsights(const std::string& format, const plugin::InsightsOutcome& run) {
   const auto& settings = platform::CurrentRegionalSettings();
@@ -48,15 +45,15 @@ int RunInsights(const RunOptions& o) {
   if (run.outcome != plugin::RunOutcome::Shown) return kExitFailed;
 
   if (run.insights->DateOrderSuspect()) {
-    Say(env::GetText(kTextDateOrder, {std::to_string(run.insights->swappedBeginDates),
-                                      std::to_string(run.insights->datedInDirectories)}));
+    Say(env::GetText(env::kTextDateOrder, {std::to_string(run.insights->swappedBeginDates),
+                                           std::to_string(run.insights->datedInDirectories)}));
   }
   // Figures without dictations are still figures; the user learns why they are empty.
   const CommandOutput output(o);
   if (run.logFiles == 0) {
-    output.Note(env::GetText(kTextNoLogFiles));
+    output.Note(env::GetText(env::kTextNoLogFiles));
   } else if (run.insights->all.dictations == 0) {
-    output.Note(env::GetText(kTextNothingMatches));
+    output.Note(env::GetText(env::kTextNothingMatches));
   }
   if (output.ShowsResult()) std::cout << StandardOutputInsights(o.format, run) << std::flush;
   if (o.html) output.TellWrittenFiles({run.pagePath});

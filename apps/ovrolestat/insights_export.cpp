@@ -2,6 +2,7 @@
 #include "insights_export.h"
 
 #include "env/language.h"
+#include "env/text_ids.h"
 #include "evaluation/insights_text.h"
 #include "evaluation/priority_class.h"
 #include "evaluation/report_columns.h"
@@ -13,14 +14,6 @@ namespace {
 
 using evaluation::Insights;
 using evaluation::PersonInsights;
-
-constexpr std::int32_t kTextName = 10102;
-constexpr std::int32_t kTextOtherPriority = 19100;
-constexpr std::int32_t kTextOpen = 19219;
-constexpr std::int32_t kTextOldestFor = 19220;
-constexpr std::int32_t kTextElsewhere = 19223;
-constexpr std::int32_t kTextAll = 19225;
-constexpr std::int32_t kTextDictations = 19226;
 
 std::vector<std::string> Fields(const Insights& insights, const PersonInsights& person, const std::string& name) {
   const auto& t = person.turnaround;
@@ -95,15 +88,15 @@ std::string PersonJson(const Insights& insights, const PersonInsights& person, c
 }  // namespace
 
 std::string FormatInsightsDelimited(const Insights& insights, const DelimitedStyle& style) {
-  std::vector<std::string> headings = {env::GetText(kTextName), env::GetText(kTextDictations)};
+  std::vector<std::string> headings = {env::GetText(env::kTextNameHeading), env::GetText(env::kTextDictations)};
   for (auto& heading : evaluation::TurnaroundHeadings()) headings.push_back(std::move(heading));
-  headings.push_back(env::GetText(kTextOpen));
+  headings.push_back(env::GetText(env::kTextOpen));
   for (const auto priorityClass : evaluation::kPriorityClasses) {
     headings.push_back(evaluation::ColumnHeading(evaluation::PriorityColumnOf(priorityClass)));
   }
-  headings.push_back(env::GetText(kTextOtherPriority));
-  headings.push_back(env::GetText(kTextOldestFor));
-  headings.push_back(env::GetText(kTextElsewhere));
+  headings.push_back(env::GetText(env::kTextOtherPriorityHeading));
+  headings.push_back(env::GetText(env::kTextOldestFor));
+  headings.push_back(env::GetText(env::kTextElsewhere));
   for (std::size_t i = 0; i < insights.bucketStarts.size(); ++i) headings.push_back(evaluation::BucketLabel(insights, i));
 
   std::string text = style.byteOrderMark ? "\xEF\xBB\xBF" : "";
@@ -111,7 +104,7 @@ std::string FormatInsightsDelimited(const Insights& insights, const DelimitedSty
   for (const auto& person : insights.persons) {
     text += DelimitedLine(Fields(insights, person, GuardedName(person.description, style)), style);
   }
-  return text + DelimitedLine(Fields(insights, insights.all, env::GetText(kTextAll)), style);
+  return text + DelimitedLine(Fields(insights, insights.all, env::GetText(env::kTextAll)), style);
 }
 
 std::string FormatInsightsJson(const Insights& insights, const std::string& title, const std::string& subTitle) {

@@ -2,6 +2,7 @@
 #include "insights_table.h"
 
 #include "env/language.h"
+#include "env/text_ids.h"
 #include "evaluation/insights_text.h"
 #include "platform/date_time_text.h"
 #include "platform/text.h"
@@ -16,21 +17,11 @@ namespace {
 using evaluation::Insights;
 using evaluation::PersonInsights;
 
-constexpr std::int32_t kTextPriorityLegend = 19112;
-constexpr std::int32_t kTextTurnaroundTitle = 19211;
-constexpr std::int32_t kTextBacklogAsOf = 19218;
-constexpr std::int32_t kTextElsewhere = 19223;
-constexpr std::int32_t kTextBacklogDoesNotApply = 19224;
-constexpr std::int32_t kTextAll = 19225;
-constexpr std::int32_t kTextDictations = 19226;
-constexpr std::int32_t kTextTurnaroundNote = 19229;
-constexpr std::int32_t kTextElsewhereNote = 19230;
-constexpr std::int32_t kTextPersonColumnsLeftOut = 19245;
-constexpr std::int32_t kTextName = 10102;
-// In the order of the turnaround's headings: measured, median, 90th percentile, longest, no
-// date, implausible date, inconsistent.
-constexpr std::int32_t kTurnaroundShortHeadings[] = {19235, 19236, 19237, 19238, 19239, 19281, 19240};
-constexpr std::int32_t kTextTurnaroundLegend = 19241;
+// In the order of the turnaround's headings.
+constexpr std::int32_t kTurnaroundShortHeadings[] = {
+    env::kTextMeasuredShort, env::kTextMedianShort,          env::kTextPercentile90Short, env::kTextLongestShort,
+    env::kTextNoDateShort,   env::kTextImplausibleDateShort, env::kTextInconsistentShort,
+};
 const char* const kBlock = "\xE2\x96\x88";
 constexpr std::size_t kWidestBar = 30;
 
@@ -38,7 +29,7 @@ constexpr std::size_t kWidestBar = 30;
 TextTable PersonTable(const Insights& insights, std::vector<std::string> numberHeadings,
                       const std::function<std::vector<std::string>(const PersonInsights&)>& cells) {
   TextTable table;
-  table.headings = {env::GetText(kTextName)};
+  table.headings = {env::GetText(env::kTextNameHeading)};
   table.headings.insert(table.headings.end(), numberHeadings.begin(), numberHeadings.end());
   table.rightAligned.assign(table.headings.size(), true);
   table.rightAligned[0] = false;
@@ -48,24 +39,25 @@ TextTable PersonTable(const Insights& insights, std::vector<std::string> numberH
     table.rows.push_back(std::move(row));
   };
   for (const auto& person : insights.persons) add(evaluation::PersonLabel(person), person);
-  add(env::GetText(kTextAll), insights.all);
+  add(env::GetText(env::kTextAll), insights.all);
   table.summaryRows = 1;
   return table;
 }
 
 std::string Turnaround(const Insights& insights, std::optional<std::size_t> width) {
   TextTable table = PersonTable(insights, evaluation::TurnaroundHeadings(), evaluation::TurnaroundCells);
-  table.shortHeadings = {env::GetText(kTextName)};
+  table.shortHeadings = {env::GetText(env::kTextNameHeading)};
   for (const std::int32_t id : kTurnaroundShortHeadings) table.shortHeadings.push_back(env::GetText(id));
-  table.legend = env::GetText(kTextTurnaroundLegend);
-  return env::GetText(kTextTurnaroundTitle) + "\n\n" + RenderTextTable(table, width);
+  table.legend = env::GetText(env::kTextTurnaroundLegend);
+  return env::GetText(env::kTextTurnaroundTitle) + "\n\n" + RenderTextTable(table, width);
 }
 
 std::string Backlog(const Insights& insights, std::optional<std::size_t> width) {
-  if (!insights.backlogApplies) return env::GetText(kTextBacklogDoesNotApply) + "\n";
+  if (!insights.backlogApplies) return env::GetText(env::kTextNoBacklog) + "\n";
   const TextTable table = PersonTable(insights, evaluation::BacklogHeadings(), evaluation::BacklogCells);
   const std::string moment = platform::FormatShortDateTime(insights.backlogMoment);
-  return env::GetText(kTextBacklogAsOf, {moment}) + "\n\n" + RenderTextTable(table, width) + env::GetText(kTextPriorityLegend) + "\n";
+  return env::GetText(env::kTextBacklogAsOf, {moment}) + "\n\n" + RenderTextTable(table, width) +
+         env::GetText(env::kTextPriorityLegend) + "\n";
 }
 
 std::string Bar(std::int32_t count, std::int32_t largest, std::size_t barWidth) {
@@ -79,7 +71,7 @@ std::string Bar(std::int32_t count, std::int32_t largest, std::size_t barWidth) 
 std::string Load(const Insights& insights, std::optional<std::size_t> width) {
   auto build = [&](bool withPersons, std::size_t barWidth) {
     TextTable table;
-    table.headings = {evaluation::LoadBucketHeading(insights), env::GetText(kTextAll)};
+    table.headings = {evaluation::LoadBucketHeading(insights), env::GetText(env::kTextAll)};
     if (withPersons) {
       for (const auto& person : insights.persons) table.headings.push_back(evaluation::PersonLabel(person));
     }
@@ -103,7 +95,7 @@ std::string Load(const Insights& insights, std::optional<std::size_t> width) {
     for (std::size_t i = 0; i < insights.bucketStarts.size(); ++i) {
       add(evaluation::BucketLabel(insights, i), [i](const PersonInsights& person) { return person.load[i]; }, true);
     }
-    add(env::GetText(kTextElsewhere), [](const PersonInsights& person) { return person.beganElsewhere; }, false);
+    add(env::GetText(env::kTextElsewhere), [](const PersonInsights& person) { return person.beganElsewhere; }, false);
     table.summaryRows = 1;
     return table;
   };
@@ -124,7 +116,8 @@ std::string Load(const Insights& insights, std::optional<std::size_t> width) {
     table = build(!personsLeftOut, std::min(room, kWidestBar));
   }
   return evaluation::LoadTitle(insights) + "\n\n" + RenderTextTable(table, width) +
-         (personsLeftOut ? env::GetText(kTextPersonColumnsLeftOut) + "\n" : std::string()) + env::GetText(kTextElsewhereNote) + "\n";
+         (personsLeftOut ? env::GetText(env::kTextPersonColumnsLeftOut) + "\n" : std::string()) +
+         env::GetText(env::kTextElsewhereNote) + "\n";
 }
 
 }  // namespace
@@ -132,8 +125,8 @@ std::string Load(const Insights& insights, std::optional<std::size_t> width) {
 std::string FormatInsightsTable(const Insights& insights, const std::string& title, const std::string& subTitle,
                                 std::optional<std::size_t> width) {
   std::string text = platform::TerminalSafe(title) + "\n" + platform::TerminalSafe(subTitle) + " \xC2\xB7 " +
-                     env::GetText(kTextDictations) + ": " + std::to_string(insights.all.dictations) + "\n\n";
-  text += Turnaround(insights, width) + env::GetText(kTextTurnaroundNote) + "\n\n";
+                     env::GetText(env::kTextDictations) + ": " + std::to_string(insights.all.dictations) + "\n\n";
+  text += Turnaround(insights, width) + env::GetText(env::kTextTurnaroundNote) + "\n\n";
   text += Backlog(insights, width) + "\n";
   return text + Load(insights, width);
 }

@@ -3,6 +3,7 @@
 
 #include "env/failure_causes.h"
 #include "env/language.h"
+#include "env/text_ids.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -47,10 +48,10 @@ std::vector<PlannedChange> PlanReplacement(std::string_view base, bool writesHtm
 }
 
 std::string DescribeReplacement(const std::vector<PlannedChange>& plan) {
-  const std::string replace = env::GetText(19152);
-  const std::string remove = env::GetText(19153);
+  const std::string replace = env::GetText(env::kTextReplace);
+  const std::string remove = env::GetText(env::kTextRemove);
   const std::size_t width = std::max(platform::CodePointCount(replace), platform::CodePointCount(remove));
-  std::string text = platform::TerminalSafe(env::GetText(19151)) + "\n";
+  std::string text = platform::TerminalSafe(env::GetText(env::kTextFilesToReplaceOrRemove)) + "\n";
   for (const auto& change : plan) {
     text += "  " + Padded(change.change == FileChange::Replace ? replace : remove, width) + "  " +
             platform::TerminalSafe(change.path) + "\n";
@@ -73,7 +74,7 @@ bool RemoveStaleFiles(const std::vector<PlannedChange>& plan, const std::vector<
     if (!IsCompanion(change.path) || std::find(written.begin(), written.end(), change.path) != written.end()) continue;
     std::error_code cause;
     if (!fs::remove(change.path, cause) && cause) {
-      if (removedAll) error = env::GetText(19156, {change.path, env::DescribeCause(cause)});
+      if (removedAll) error = env::GetText(env::kTextCannotBeRemoved, {change.path, env::DescribeCause(cause)});
       removedAll = false;
     }
   }

@@ -2,6 +2,7 @@
 #include "report_table.h"
 
 #include "env/language.h"
+#include "env/text_ids.h"
 #include "evaluation/report_columns.h"
 #include "platform/text.h"
 #include "terminal_width.h"
@@ -27,32 +28,24 @@ constexpr std::array<std::string_view, 5> kPriorityElements = {"pnormal", "phigh
 // The other priorities are no element of the report: the table works them out.
 constexpr std::string_view kOtherPriorities = "";
 
-constexpr std::int32_t kOtherPrioritiesHeading = 19100;
 struct ShortHeading {
   std::string_view element;
   std::int32_t textId;
 };
 // Number and name are short already.
 constexpr std::array<ShortHeading, 11> kShortHeadings = {{
-    {"total", 19101},
-    {"finished", 19102},
-    {"written", 19103},
-    {"pnormal", 19104},
-    {"phigh", 19105},
-    {"pdeadline", 19106},
-    {"purgentmessage", 19107},
-    {"pblocked", 19108},
-    {kOtherPriorities, 19109},
-    {"totallength", 19110},
-    {"totalsizemb", 19111},
+    {"total", env::kTextTotalShort},
+    {"finished", env::kTextFinishedShort},
+    {"written", env::kTextWrittenShort},
+    {"pnormal", env::kTextNormalShort},
+    {"phigh", env::kTextHighShort},
+    {"pdeadline", env::kTextDeadlineShort},
+    {"purgentmessage", env::kTextUrgentMessageShort},
+    {"pblocked", env::kTextBlockedShort},
+    {kOtherPriorities, env::kTextOtherPriorityShort},
+    {"totallength", env::kTextLengthShort},
+    {"totalsizemb", env::kTextSizeShort},
 }};
-constexpr std::int32_t kShortHeadingsLegend = 19112;
-constexpr std::int32_t kPrioritiesAddUpToTheTotal = 19113;
-constexpr std::int32_t kPersons = 19114;
-constexpr std::int32_t kOnePerson = 19115;
-constexpr std::int32_t kDictations = 19116;
-constexpr std::int32_t kOneDictation = 19117;
-constexpr std::int32_t kSummary = 19118;
 
 struct TableColumn {
   std::string_view element;
@@ -73,7 +66,9 @@ std::vector<TableColumn> TableColumnsOf(std::int32_t evaluationType) {
   };
   for (const auto& column : evaluation::ReportColumnsOf(evaluationType)) {
     add(column.element, evaluation::ColumnHeading(column), column.isText);
-    if (column.element == kPriorityElements.back()) add(kOtherPriorities, env::GetText(kOtherPrioritiesHeading), false);
+    if (column.element == kPriorityElements.back()) {
+      add(kOtherPriorities, env::GetText(env::kTextOtherPriorityHeading), false);
+    }
   }
   return columns;
 }
@@ -115,7 +110,7 @@ std::string OtherPriorities(const ReportRow& row, std::optional<std::int64_t> to
 // "6 persons" for the count of the sum row; anything but a count as it is.
 std::string PersonsLabel(const std::string& count) {
   if (!CountOf(count)) return count;
-  const std::string label = env::GetText(count == "1" ? kOnePerson : kPersons, {Literal(count)});
+  const std::string label = env::GetText(count == "1" ? env::kTextOnePerson : env::kTextPersons, {Literal(count)});
   return label.empty() ? count : label;
 }
 
@@ -264,12 +259,12 @@ Layout FitTable(const std::vector<TableColumn>& columns, std::size_t nameColumn,
 std::vector<std::string> LegendOf(const std::vector<TableColumn>& columns, std::int32_t evaluationType,
                                   bool shortHeadings) {
   std::vector<std::string> legend;
-  if (shortHeadings) legend.push_back(env::GetText(kShortHeadingsLegend));
+  if (shortHeadings) legend.push_back(env::GetText(env::kTextPriorityLegend));
   if (const auto third = evaluation::ThirdColumnOf(evaluationType); third && third->element != "total") {
     for (const auto& column : columns) {
       if (column.element != third->element) continue;
-      legend.push_back(
-          env::GetText(kPrioritiesAddUpToTheTotal, {Literal(shortHeadings ? column.shortHeading : column.heading)}));
+      legend.push_back(env::GetText(env::kTextPrioritiesAddUpToAll,
+                                    {Literal(shortHeadings ? column.shortHeading : column.heading)}));
     }
   }
   return legend;
@@ -281,10 +276,11 @@ std::optional<std::string> SummaryOf(const Table& table) {
   const std::string totalText = table.sum->ValueOf("total");
   const auto dictations = totalText.empty() ? table.personsTotal : CountOf(totalText);
   if (!dictations) return std::nullopt;
-  return env::GetText(kSummary, {env::GetText(*dictations == 1 ? kOneDictation : kDictations, {std::to_string(*dictations)}),
-                                 Literal(PersonsLabel(table.personsCount)),
-                                 Literal(platform::TerminalSafe(table.sum->ValueOf("totallength"))),
-                                 Literal(platform::TerminalSafe(table.sum->ValueOf("totalsizemb")))});
+  const std::int32_t dictationsText = *dictations == 1 ? env::kTextOneDictation : env::kTextDictationCount;
+  return env::GetText(env::kTextSummary, {env::GetText(dictationsText, {std::to_string(*dictations)}),
+                                          Literal(PersonsLabel(table.personsCount)),
+                                          Literal(platform::TerminalSafe(table.sum->ValueOf("totallength"))),
+                                          Literal(platform::TerminalSafe(table.sum->ValueOf("totalsizemb")))});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "env/failure_causes.h"
 
 #include "env/language.h"
+#include "env/text_ids.h"
 #include "platform/registry.h"
 #include "platform/settings_target.h"
 
@@ -9,26 +10,6 @@
 #include <new>
 
 namespace ovr::env {
-namespace {
-
-constexpr std::int32_t kTextNotEnoughMemory = 19010;
-constexpr std::int32_t kTextDiskFull = 19011;
-constexpr std::int32_t kTextAccessDenied = 19012;
-constexpr std::int32_t kTextNameTooLong = 19013;
-constexpr std::int32_t kTextIsADirectory = 19014;
-constexpr std::int32_t kTextReadOnly = 19015;
-constexpr std::int32_t kTextNotRegistryExport = 19016;
-constexpr std::int32_t kTextActionOutOfMemory = 19017;
-constexpr std::int32_t kTextNotConnected = 19253;
-constexpr std::int32_t kTextInputOutput = 19254;
-constexpr std::int32_t kTextStaleHandle = 19255;
-constexpr std::int32_t kTextIsAFifo = 19271;
-constexpr std::int32_t kTextIsASocket = 19272;
-constexpr std::int32_t kTextIsADevice = 19273;
-constexpr std::int32_t kTextNotThere = 19274;
-constexpr std::int32_t kTextLinkLoop = 19275;
-
-}  // namespace
 
 std::string DescribeCause(const std::error_code& error) {
   if (error.category() == platform::RegistryFileCategory()) return GetText(kTextNotRegistryExport);

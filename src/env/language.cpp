@@ -3,6 +3,7 @@
 
 #include "env/diagnostics.h"
 #include "env/startup_values.h"
+#include "env/text_ids.h"
 #include "env/version.h"
 #include "platform/language_library.h"
 #include "platform/text.h"
@@ -17,7 +18,6 @@ namespace ovr::env {
 namespace {
 
 constexpr std::int32_t kBufferSize = 8192;
-constexpr std::int32_t kVersionWordId = 22;
 
 // The plug-in's language file name: empty until the first check names it.
 std::string& LanguageFileName() {
@@ -33,7 +33,7 @@ const std::string& PlugInLanguageFile() {
 std::string VersionText() {
   char version[48];
   std::snprintf(version, sizeof version, "%d.%02d.%03d", kVersionMajor, kVersionMinor, kVersionRevision);
-  return GetResText(kVersionWordId, PlugInLanguageFile()) + " " + version;
+  return GetResText(kTextVersionWord, PlugInLanguageFile()) + " " + version;
 }
 
 // The value of a placeholder name; no value when a numbered value is missing.
@@ -127,7 +127,7 @@ void SetLanguage(std::int32_t languageId, std::int32_t subLanguageId) {
 
 bool CheckLanguageFile() {
   std::string buffer;
-  return platform::GetResString(PlugInLanguageFile(), 1, buffer, kBufferSize, 0, 1) != -1;
+  return platform::GetResString(PlugInLanguageFile(), kTextPlugInName, buffer, kBufferSize, 0, 1) != -1;
 }
 
 std::string GetResText(std::int32_t textId, std::string_view fileName) {

@@ -1,6 +1,7 @@
 // Texts by id in the host's language: ids 1 to 19999 from the plug-in's language file,
 // 20000 to 29999 from the standard language file. Placeholders between two "%" take values
 // ("%1%"), nested texts ("%#1050%") and the version ("%#VERSION%"); "#13#" is a line break.
+// The ids the program uses are named in env/text_ids.h.
 #pragma once
 
 #include <cstdint>

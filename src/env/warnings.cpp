@@ -5,6 +5,7 @@
 #include "env/host_actions.h"
 #include "env/language.h"
 #include "env/startup_values.h"
+#include "env/text_ids.h"
 #include "ovpi/action_names.h"
 
 #include <mutex>
@@ -13,10 +14,6 @@
 
 namespace ovr::env {
 namespace {
-
-constexpr std::int32_t kTextDirectoryUnreadable = 19018;
-constexpr std::int32_t kTextFileUnreadable = 19019;
-constexpr std::int32_t kTextSettingsUnwritable = 19270;
 
 struct GivenWarnings {
   std::mutex mutex;

@@ -4,6 +4,7 @@
 #include "env/failure_causes.h"
 #include "env/file_helpers.h"
 #include "env/language.h"
+#include "env/text_ids.h"
 #include "evaluation/clsPersons.h"
 #include "evaluation/person_lists.h"
 #include "evaluation/xml_report.h"
@@ -20,13 +21,9 @@
 namespace ovr::evaluation {
 namespace {
 
-constexpr std::int32_t kTextEvaluationFailed = 19007;
-constexpr std::int32_t kTextCannotBeWritten = 19008;
-constexpr std::int32_t kTextNoDirectory = 19009;
-
 // "PATH cannot be written: CAUSE", in the user's language.
 std::string CannotBeWritten(const std::string& path, const std::error_code& error) {
-  return env::GetText(kTextCannotBeWritten, {path, env::DescribeCause(error)});
+  return env::GetText(env::kTextCannotBeWritten, {path, env::DescribeCause(error)});
 }
 
 }  // namespace
@@ -47,7 +44,7 @@ bool clsEvaluation::DoEvaluation(std::int32_t eEvaluationType, const OleDate& vF
   failureReason_.clear();
   const std::string directory = env::AddBackslash(logs::GetFilePath(sXMLOutputFile));
   if (!env::DirExists(directory)) {
-    failureReason_ = env::GetText(kTextNoDirectory, {directory});
+    failureReason_ = env::GetText(env::kTextNoDirectory, {directory});
     return false;
   }
   const std::string xmlFile = directory + logs::GetFileName(sXMLOutputFile, true);
@@ -62,8 +59,8 @@ bool clsEvaluation::DoEvaluation(std::int32_t eEvaluationType, const OleDate& vF
     return false;
   }
   if (env::DirExists(xmlFile)) {
-    throw ReportWriteError(env::GetText(
-        kTextEvaluationFailed, {CannotBeWritten(xmlFile, std::make_error_code(std::errc::is_a_directory))}));
+    throw ReportWriteError(env::GetText(env::kTextEvaluationFailedBecause,
+                                        {CannotBeWritten(xmlFile, std::make_error_code(std::errc::is_a_directory))}));
   }
 
   std::int32_t processed = 0;
@@ -104,10 +101,10 @@ bool clsEvaluation::DoEvaluation(std::int32_t eEvaluationType, const OleDate& vF
   } catch (const std::bad_alloc&) {
     // The records go first, so that there is memory to say why.
     logFiles_.RemoveAll();
-    throw ReportWriteError(
-        env::GetText(kTextEvaluationFailed, {env::DescribeCause(std::make_error_code(std::errc::not_enough_memory))}));
+    throw ReportWriteError(env::GetText(env::kTextEvaluationFailedBecause,
+                                        {env::DescribeCause(std::make_error_code(std::errc::not_enough_memory))}));
   }
-  throw ReportWriteError(env::GetText(kTextEvaluationFailed, {CannotBeWritten(xmlFile, error)}));
+  throw ReportWriteError(env::GetText(env::kTextEvaluationFailedBecause, {CannotBeWritten(xmlFile, error)}));
 }
 
 bool clsEvaluation::CollectPersons(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,

@@ -2,6 +2,7 @@
 #include "evaluation/insights_charts.h"
 
 #include "env/language.h"
+#include "env/text_ids.h"
 #include "evaluation/insights_text.h"
 
 #include <algorithm>
@@ -10,9 +11,6 @@
 
 namespace ovr::evaluation {
 namespace {
-
-constexpr std::int32_t kTextAll = 19225;
-constexpr std::int32_t kTextHours = 19232;
 
 // A coordinate with one decimal, as SVG reads it whatever the locale.
 std::string Number(double value) {
@@ -107,25 +105,26 @@ std::string TurnaroundChart(const Insights& insights) {
   auto xOf = [&](std::int64_t seconds) {
     return kNames + kPlotWidth * std::min(1.0, static_cast<double>(seconds) / 3600.0 / axisHours);
   };
-  std::string svg = Open(width, height, env::GetText(19231));
+  std::string svg = Open(width, height, env::GetText(env::kTextChartCaption));
   for (int tick = 0; tick <= 4; ++tick) {
     const double value = axisHours * tick / 4;
     const double x = kNames + kPlotWidth * tick / 4;
     svg += Line(x, kTop, x, height - kAxis, "grid");
     svg += Text(x, height - kAxis + 16, "middle", FormatHoursMinutes(static_cast<std::int64_t>(std::llround(value * 3600))));
   }
-  svg += Text(kNames + kPlotWidth / 2, height - 6, "middle", env::GetText(kTextHours));
+  svg += Text(kNames + kPlotWidth / 2, height - 6, "middle", env::GetText(env::kTextHours));
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const PersonInsights& row = *rows[i];
     const double y = kTop + kRow * static_cast<double>(i) + kRow / 2;
     const bool all = &row == &insights.all;
-    svg += Text(kNames - 8, y + 4, "end", all ? env::GetText(kTextAll) : PersonLabel(row), all ? " class=\"all\"" : "");
+    const std::string label = all ? env::GetText(env::kTextAll) : PersonLabel(row);
+    svg += Text(kNames - 8, y + 4, "end", label, all ? " class=\"all\"" : "");
     const TurnaroundFigures& t = row.turnaround;
     if (t.measured == 0) continue;
     const double median = xOf(t.medianSeconds);
     const double percentile = xOf(t.percentile90Seconds);
     const double maximum = xOf(t.maximumSeconds);
-    svg += "<g><title>" + EscapeMarkup(all ? env::GetText(kTextAll) : PersonLabel(row)) + ": " +
+    svg += "<g><title>" + EscapeMarkup(label) + ": " +
            FormatHoursMinutes(t.medianSeconds) + " / " + FormatHoursMinutes(t.percentile90Seconds) + " / " +
            FormatHoursMinutes(t.maximumSeconds) + "</title>";
     svg += Line(percentile, y, maximum, y, "whisker");

@@ -2,6 +2,7 @@
 #include "evaluation/insights_page.h"
 
 #include "env/language.h"
+#include "env/text_ids.h"
 #include "evaluation/insights_charts.h"
 #include "evaluation/insights_text.h"
 #include "platform/date_time_text.h"
@@ -11,19 +12,6 @@
 
 namespace ovr::evaluation {
 namespace {
-
-constexpr std::int32_t kTextName = 10102;
-constexpr std::int32_t kTextLegend = 19112;
-constexpr std::int32_t kTextTurnaround = 19211;
-constexpr std::int32_t kTextBacklogAsOf = 19218;
-constexpr std::int32_t kTextElsewhere = 19223;
-constexpr std::int32_t kTextNoBacklog = 19224;
-constexpr std::int32_t kTextAll = 19225;
-constexpr std::int32_t kTextDictations = 19226;
-constexpr std::int32_t kTextTurnaroundNote = 19229;
-constexpr std::int32_t kTextElsewhereNote = 19230;
-constexpr std::int32_t kTextChartCaption = 19231;
-constexpr std::int32_t kTextDateOrder = 19243;
 
 constexpr const char* kStyle = R"(
 :root { color-scheme: light; }
@@ -73,7 +61,7 @@ std::string HeadingCell(const std::string& text, bool number) {
 // A table of one row per person and a sum row for all, with the cells `cells` gives a row.
 std::string PersonTable(const Insights& insights, const std::vector<std::string>& numberHeadings,
                         const std::function<std::vector<std::string>(const PersonInsights&)>& cells) {
-  std::string html = "<table><thead><tr>" + HeadingCell(env::GetText(kTextName), false);
+  std::string html = "<table><thead><tr>" + HeadingCell(env::GetText(env::kTextNameHeading), false);
   for (const auto& heading : numberHeadings) html += HeadingCell(heading, true);
   html += "</tr></thead><tbody class=\"persons\">";
   auto row = [&](const std::string& name, const PersonInsights& person) {
@@ -83,25 +71,25 @@ std::string PersonTable(const Insights& insights, const std::vector<std::string>
   };
   for (const auto& person : insights.persons) row(PersonLabel(person), person);
   html += "</tbody><tbody class=\"sum\">";
-  row(env::GetText(kTextAll), insights.all);
+  row(env::GetText(env::kTextAll), insights.all);
   return html + "</tbody></table>";
 }
 
 std::string TurnaroundSection(const Insights& insights) {
-  std::string html = "<h2>" + EscapeMarkup(env::GetText(kTextTurnaround)) + "</h2>";
+  std::string html = "<h2>" + EscapeMarkup(env::GetText(env::kTextTurnaroundTitle)) + "</h2>";
   html += PersonTable(insights, TurnaroundHeadings(), TurnaroundCells);
-  html += "<p class=\"note\">" + EscapeMarkup(env::GetText(kTextTurnaroundNote)) + "</p>";
-  html += "<figure>" + TurnaroundChart(insights) + "<figcaption>" + EscapeMarkup(env::GetText(kTextChartCaption)) +
+  html += "<p class=\"note\">" + EscapeMarkup(env::GetText(env::kTextTurnaroundNote)) + "</p>";
+  html += "<figure>" + TurnaroundChart(insights) + "<figcaption>" + EscapeMarkup(env::GetText(env::kTextChartCaption)) +
           "</figcaption></figure>";
   return html;
 }
 
 std::string BacklogSection(const Insights& insights) {
-  if (!insights.backlogApplies) return "<p class=\"note\">" + EscapeMarkup(env::GetText(kTextNoBacklog)) + "</p>";
+  if (!insights.backlogApplies) return "<p class=\"note\">" + EscapeMarkup(env::GetText(env::kTextNoBacklog)) + "</p>";
   const std::string moment = platform::FormatShortDateTime(insights.backlogMoment);
-  std::string html = "<h2>" + EscapeMarkup(env::GetText(kTextBacklogAsOf, {moment})) + "</h2>";
+  std::string html = "<h2>" + EscapeMarkup(env::GetText(env::kTextBacklogAsOf, {moment})) + "</h2>";
   html += PersonTable(insights, BacklogHeadings(), BacklogCells);
-  return html + "<p class=\"note\">" + EscapeMarkup(env::GetText(kTextLegend)) + "</p>";
+  return html + "<p class=\"note\">" + EscapeMarkup(env::GetText(env::kTextPriorityLegend)) + "</p>";
 }
 
 std::string LoadSection(const Insights& insights) {
@@ -109,7 +97,7 @@ std::string LoadSection(const Insights& insights) {
   html += "<figure>" + LoadChart(insights) + "</figure>";
   // One row per bucket: all dictations, then each person's.
   html += "<div class=\"wide\"><table><thead><tr>" + HeadingCell(LoadBucketHeading(insights), false) +
-          HeadingCell(env::GetText(kTextAll), true);
+          HeadingCell(env::GetText(env::kTextAll), true);
   for (const auto& person : insights.persons) html += HeadingCell(PersonLabel(person), true);
   html += "</tr></thead><tbody class=\"persons\">";
   auto row = [&](const std::string& label, const std::function<std::int32_t(const PersonInsights&)>& count) {
@@ -121,9 +109,9 @@ std::string LoadSection(const Insights& insights) {
     row(BucketLabel(insights, i), [i](const PersonInsights& person) { return person.load[i]; });
   }
   html += "</tbody><tbody class=\"sum\">";
-  row(env::GetText(kTextElsewhere), [](const PersonInsights& person) { return person.beganElsewhere; });
+  row(env::GetText(env::kTextElsewhere), [](const PersonInsights& person) { return person.beganElsewhere; });
   html += "</tbody></table></div>";
-  return html + "<p class=\"note\">" + EscapeMarkup(env::GetText(kTextElsewhereNote)) + "</p>";
+  return html + "<p class=\"note\">" + EscapeMarkup(env::GetText(env::kTextElsewhereNote)) + "</p>";
 }
 
 }  // namespace
@@ -134,12 +122,12 @@ std::string BuildInsightsPage(const Insights& insights, const InsightsHeading& h
   html += ">\n<head>\n<meta charset=\"utf-8\">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
   html += "<title>" + EscapeMarkup(heading.title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
   html += "<h1>" + EscapeMarkup(heading.title) + "</h1>\n";
-  html += "<p class=\"subtitle\">" + EscapeMarkup(heading.subTitle) + " \xC2\xB7 " + EscapeMarkup(env::GetText(kTextDictations)) +
-          ": " + std::to_string(insights.all.dictations) + "</p>\n";
+  html += "<p class=\"subtitle\">" + EscapeMarkup(heading.subTitle) + " \xC2\xB7 " +
+          EscapeMarkup(env::GetText(env::kTextDictations)) + ": " + std::to_string(insights.all.dictations) + "</p>\n";
   if (insights.DateOrderSuspect()) {
     html += "<p class=\"warning\">" +
-            EscapeMarkup(env::GetText(kTextDateOrder, {std::to_string(insights.swappedBeginDates),
-                                                        std::to_string(insights.datedInDirectories)})) +
+            EscapeMarkup(env::GetText(env::kTextDateOrder, {std::to_string(insights.swappedBeginDates),
+                                                             std::to_string(insights.datedInDirectories)})) +
             "</p>\n";
   }
   html += TurnaroundSection(insights) + "\n";

@@ -2,6 +2,7 @@
 #include "evaluation/insights_text.h"
 
 #include "env/language.h"
+#include "env/text_ids.h"
 #include "platform/date_time_text.h"
 
 #include <cstdio>
@@ -9,25 +10,6 @@
 namespace ovr::evaluation {
 namespace {
 
-constexpr std::int32_t kTextNoDate = 19216;
-constexpr std::int32_t kTextInconsistent = 19217;
-constexpr std::int32_t kTextOpen = 19219;
-constexpr std::int32_t kTextOldestFor = 19220;
-constexpr std::int32_t kTextPerDay = 19221;
-constexpr std::int32_t kTextPerWeek = 19222;
-constexpr std::int32_t kTextDaysAndTime = 19227;
-constexpr std::int32_t kTextWeekOf = 19228;
-constexpr std::int32_t kTextDay = 19234;
-constexpr std::int32_t kTextWeek = 19244;
-constexpr std::int32_t kTextImplausibleDate = 19280;
-constexpr std::int32_t kTextPerMonth = 19282;
-constexpr std::int32_t kTextMonth = 19283;
-// Measured, median, 90th percentile, longest.
-constexpr std::int32_t kTextFirstTurnaroundFigure = 19212;
-constexpr std::int32_t kTextLastTurnaroundFigure = 19215;
-// The report table's short priority headings on the terminal: N H D U B and O.
-constexpr std::int32_t kTextFirstPriorityLetter = 19104;
-constexpr std::int32_t kTextLastPriorityLetter = 19109;
 const char* const kDash = "\xE2\x80\x93";
 constexpr std::int64_t kMinutesPerDay = 24 * 60;
 
@@ -65,7 +47,7 @@ std::string FormatHoursMinutes(std::int64_t seconds) {
 std::string FormatAge(std::int64_t seconds) {
   const std::int64_t minutes = RoundToMinutes(seconds);
   if (minutes < kMinutesPerDay) return FormatHoursMinutes(seconds);
-  return env::GetText(kTextDaysAndTime,
+  return env::GetText(env::kTextDaysAndTime,
                       {std::to_string(minutes / kMinutesPerDay), HoursAndMinutes(false, minutes % kMinutesPerDay)});
 }
 
@@ -73,7 +55,7 @@ std::string BucketLabel(const Insights& insights, std::size_t index) {
   const platform::OleDate& start = insights.bucketStarts.at(index);
   switch (insights.bucket) {
     case LoadBucket::Day: return platform::FormatShortDate(start);
-    case LoadBucket::Week: return env::GetText(kTextWeekOf, {platform::FormatShortDate(start)});
+    case LoadBucket::Week: return env::GetText(env::kTextWeekOf, {platform::FormatShortDate(start)});
     case LoadBucket::Month: return platform::FormatDateTime(start, "MMMM yyyy");
   }
   return {};
@@ -87,11 +69,11 @@ std::string BucketAxisLabel(const Insights& insights, std::size_t index) {
 }
 
 std::string LoadTitle(const Insights& insights) {
-  return env::GetText(Pick(insights.bucket, kTextPerDay, kTextPerWeek, kTextPerMonth));
+  return env::GetText(Pick(insights.bucket, env::kTextBegunPerDay, env::kTextBegunPerWeek, env::kTextBegunPerMonth));
 }
 
 std::string LoadBucketHeading(const Insights& insights) {
-  return env::GetText(Pick(insights.bucket, kTextDay, kTextWeek, kTextMonth));
+  return env::GetText(Pick(insights.bucket, env::kTextDay, env::kTextWeek, env::kTextMonth));
 }
 
 std::string DayAndMonth(const platform::OleDate& date) {
@@ -115,10 +97,10 @@ std::string PersonLabel(const PersonInsights& person) {
 
 std::vector<std::string> TurnaroundHeadings() {
   std::vector<std::string> headings;
-  for (std::int32_t id = kTextFirstTurnaroundFigure; id <= kTextLastTurnaroundFigure; ++id) {
+  for (const std::int32_t id : {env::kTextMeasured, env::kTextMedian, env::kTextPercentile90, env::kTextLongest,
+                                env::kTextNoDate, env::kTextImplausibleDate, env::kTextInconsistent}) {
     headings.push_back(env::GetText(id));
   }
-  for (const std::int32_t id : {kTextNoDate, kTextImplausibleDate, kTextInconsistent}) headings.push_back(env::GetText(id));
   return headings;
 }
 
@@ -136,9 +118,12 @@ std::vector<std::string> TurnaroundCells(const PersonInsights& person) {
 
 std::vector<std::string> BacklogHeadings() {
   // Open; N H D U B and O, the short headings of the report's table on the terminal; oldest.
-  std::vector<std::string> headings = {env::GetText(kTextOpen)};
-  for (std::int32_t id = kTextFirstPriorityLetter; id <= kTextLastPriorityLetter; ++id) headings.push_back(env::GetText(id));
-  headings.push_back(env::GetText(kTextOldestFor));
+  std::vector<std::string> headings = {env::GetText(env::kTextOpen)};
+  for (const std::int32_t id : {env::kTextNormalShort, env::kTextHighShort, env::kTextDeadlineShort,
+                                env::kTextUrgentMessageShort, env::kTextBlockedShort, env::kTextOtherPriorityShort}) {
+    headings.push_back(env::GetText(id));
+  }
+  headings.push_back(env::GetText(env::kTextOldestFor));
   return headings;
 }
 

@@ -2,20 +2,13 @@
 #include "evaluation/record_filter.h"
 
 #include "env/language.h"
+#include "env/text_ids.h"
 #include "evaluation/person_key.h"
 #include "evaluation/report_columns.h"
 #include "evaluation/xml_text.h"
 #include "logs/dictation_enums.h"
 
 namespace ovr::evaluation {
-namespace {
-
-constexpr std::int32_t kTextAuthor = 19200;
-constexpr std::int32_t kTextTypist = 19201;
-constexpr std::int32_t kTextFinishedOnly = 19202;
-constexpr std::int32_t kTextUnfinishedOnly = 19203;
-
-}  // namespace
 
 RecordFilter::RecordFilter(const RecordCriteria& criteria) : finishedType_(criteria.finishedType) {
   if (!criteria.author.empty()) authorKey_ = PersonKey(criteria.author);
@@ -42,14 +35,14 @@ std::string DescribeCriteria(const RecordCriteria& criteria, NameForm form) {
   auto name = [form](const std::string& value) {
     return form == NameForm::CharacterReferences ? ConvertToXMLText(value) : value;
   };
-  if (!criteria.author.empty()) add(env::GetText(kTextAuthor) + ": " + name(criteria.author));
-  if (!criteria.typist.empty()) add(env::GetText(kTextTypist) + ": " + name(criteria.typist));
+  if (!criteria.author.empty()) add(env::GetText(env::kTextAuthor) + ": " + name(criteria.author));
+  if (!criteria.typist.empty()) add(env::GetText(env::kTextTypist) + ": " + name(criteria.typist));
   if (!criteria.priority.empty()) {
     const PriorityClass priorityClass = ClassifyPriority(criteria.priority);
     add(priorityClass == PriorityClass::None ? name(criteria.priority) : ColumnHeading(PriorityColumnOf(priorityClass)));
   }
-  if (criteria.finishedType == logs::dftFinished) add(env::GetText(kTextFinishedOnly));
-  if (criteria.finishedType == logs::dftUnFinished) add(env::GetText(kTextUnfinishedOnly));
+  if (criteria.finishedType == logs::dftFinished) add(env::GetText(env::kTextFinishedOnly));
+  if (criteria.finishedType == logs::dftUnFinished) add(env::GetText(env::kTextUnfinishedOnly));
   return text;
 }
 

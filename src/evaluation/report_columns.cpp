@@ -3,6 +3,7 @@
 
 #include "env/language.h"
 #include "env/startup_values.h"
+#include "env/text_ids.h"
 #include "logs/dictation_enums.h"
 
 #include <array>
@@ -11,27 +12,28 @@ namespace ovr::evaluation {
 namespace {
 
 constexpr std::array<ReportColumn, 2> kLeadingColumns = {{
-    {10101, "", "rownumber"},
-    {10102, "", "description", true},
+    {env::kTextRowNumberHeading, "", "rownumber"},
+    {env::kTextNameHeading, "", "description", true},
 }};
 
 // The five priority columns first, in the order of kPriorityClasses.
 constexpr std::array<ReportColumn, 7> kTrailingColumns = {{
-    {10105, "", "pnormal"},
-    {10106, "", "phigh"},
-    {10107, "", "pdeadline"},
-    {10108, "", "purgentmessage"},
-    {10111, "", "pblocked"},
-    {10109, " (HH:MM:SS)", "totallength"},
-    {10110, " (MB)", "totalsizemb"},
+    {env::kTextNormalPriorityHeading, "", "pnormal"},
+    {env::kTextHighPriorityHeading, "", "phigh"},
+    {env::kTextDeadlineHeading, "", "pdeadline"},
+    {env::kTextUrgentMessageHeading, "", "purgentmessage"},
+    {env::kTextBlockedHeading, "", "pblocked"},
+    {env::kTextTotalLengthHeading, " (HH:MM:SS)", "totallength"},
+    {env::kTextTotalSizeHeading, " (MB)", "totalsizemb"},
 }};
 
 }  // namespace
 
 std::optional<ReportColumn> ThirdColumnOf(std::int32_t evaluationType) {
-  if (evaluationType == logs::etByAuthor) return ReportColumn{10103, "", "total"};
+  if (evaluationType == logs::etByAuthor) return ReportColumn{env::kTextTotalHeading, "", "total"};
   if (evaluationType == logs::etByTypist) {
-    return env::Startup().WithCirculate ? ReportColumn{10112, "", "written"} : ReportColumn{10104, "", "finished"};
+    return env::Startup().WithCirculate ? ReportColumn{env::kTextWrittenHeading, "", "written"}
+                                        : ReportColumn{env::kTextFinishedHeading, "", "finished"};
   }
   return std::nullopt;
 }

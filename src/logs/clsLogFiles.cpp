@@ -5,6 +5,7 @@
 #include "env/file_helpers.h"
 #include "env/language.h"
 #include "env/startup_values.h"
+#include "env/text_ids.h"
 #include "logs/requests_in_flight.h"
 #include "logs/search_ahead.h"
 #include "logs/search_steps.h"
@@ -22,9 +23,6 @@
 
 namespace ovr::logs {
 namespace {
-
-constexpr std::int32_t kTextNegativeLength = 19256;
-constexpr std::int32_t kTextLogNotCounted = 19257;
 
 // The patterns of one day, in search order.
 std::vector<std::string_view> PatternsOf(std::int32_t evaluationType) {
@@ -72,11 +70,11 @@ clsLogFiles::Record clsLogFiles::Add(std::string_view logFilePath) { return Take
 clsLogFiles::Record clsLogFiles::Take(ParsedLog parsed) {
   if (!parsed.message.empty()) {
     // The box keeps its text; the warning beside it names the file.
-    env::Warn(env::GetText(kTextLogNotCounted, {parsed.logFile, parsed.message}));
+    env::Warn(env::GetText(env::kTextLogNotCounted, {parsed.logFile, parsed.message}));
     env::ShowPlainMessage(parsed.message);
   }
   if (!parsed.negativeLength.empty()) {
-    env::Warn(env::GetText(kTextNegativeLength, {parsed.logFile, parsed.negativeLength}));
+    env::Warn(env::GetText(env::kTextNegativeLength, {parsed.logFile, parsed.negativeLength}));
   }
   if (!parsed.record) return nullptr;
   try {

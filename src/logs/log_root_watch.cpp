@@ -3,18 +3,11 @@
 
 #include "env/failure_causes.h"
 #include "env/language.h"
+#include "env/text_ids.h"
 
 #include <cerrno>
 
 namespace ovr::logs {
-namespace {
-
-constexpr std::int32_t kTextNoLongerReached = 19250;
-constexpr std::int32_t kTextNoLongerThere = 19251;
-constexpr std::int32_t kTextAnotherDirectory = 19252;
-
-}  // namespace
-
 bool IsLostShareError(const std::error_code& error) {
   return error == std::errc::not_connected || error == std::errc::io_error ||
          error == std::error_condition(ESTALE, std::generic_category());
@@ -43,11 +36,11 @@ std::optional<SearchFailure> LogRootWatch::Check() const {
 std::string DescribeSearchFailure(const SearchFailure& failure) {
   std::string cause;
   switch (failure.cause) {
-    case SearchFailure::Cause::Gone: cause = env::GetText(kTextNoLongerThere); break;
-    case SearchFailure::Cause::Replaced: cause = env::GetText(kTextAnotherDirectory); break;
+    case SearchFailure::Cause::Gone: cause = env::GetText(env::kTextNoLongerThere); break;
+    case SearchFailure::Cause::Replaced: cause = env::GetText(env::kTextAnotherDirectory); break;
     case SearchFailure::Cause::RequestFailed: cause = env::DescribeCause(failure.error); break;
   }
-  return env::GetText(kTextNoLongerReached, {failure.folder, cause});
+  return env::GetText(env::kTextNoLongerReached, {failure.folder, cause});
 }
 
 }  // namespace ovr::logs

@@ -3,6 +3,7 @@
 
 #include "env/host_setting.h"
 #include "env/language.h"
+#include "env/text_ids.h"
 #include "env/warnings.h"
 #include "platform/text.h"
 
@@ -15,8 +16,6 @@
 namespace ovr::logs {
 namespace {
 
-constexpr std::int32_t kTextBadSetting = 19290;
-
 std::atomic<int>& RequestsSetting() {
   static std::atomic<int> setting{0};
   return setting;
@@ -27,9 +26,9 @@ int HostRequestsInFlight() {
   const auto text = env::HostSetting(kRequestsInFlightSetting);
   if (!text) return kDefaultRequestsInFlight;
   if (const auto requests = ParseRequestsInFlight(*text)) return *requests;
-  env::Warn(env::GetText(kTextBadSetting, {std::string(kRequestsInFlightSetting), *text,
-                                           std::to_string(kMostRequestsInFlight),
-                                           std::to_string(kDefaultRequestsInFlight)}));
+  env::Warn(env::GetText(env::kTextBadSetting, {std::string(kRequestsInFlightSetting), *text,
+                                                std::to_string(kMostRequestsInFlight),
+                                                std::to_string(kDefaultRequestsInFlight)}));
   return kDefaultRequestsInFlight;
 }
 

@@ -2,6 +2,7 @@
 #include "plugin/evaluation_period.h"
 
 #include "env/language.h"
+#include "env/text_ids.h"
 #include "logs/dictation_enums.h"
 #include "platform/date_time_text.h"
 
@@ -22,10 +23,8 @@ OleDate AtStartOfDay(const OleDate& day) {
   return OleDate::FromParts(parts.year, parts.month, parts.day);
 }
 
-constexpr std::int32_t kTextJanuary = 1050;
-
 ListedMonth MonthOfTexts(std::int32_t year, std::int32_t month) {
-  return {year, month, env::GetText(kTextJanuary + month - 1)};
+  return {year, month, env::GetText(env::kTextJanuary + month - 1)};
 }
 
 EvaluationPeriod DayRange(const OleDate& first, const OleDate& last) {
@@ -107,16 +106,16 @@ EvaluationPeriod LastWeekPeriod(const OleDate& today) {
 }
 
 std::string KindText(std::int32_t evaluationType) {
-  return env::GetText(evaluationType == logs::etByAuthor ? 1009 : 1008);
+  return env::GetText(evaluationType == logs::etByAuthor ? env::kTextPerAuthor : env::kTextPerTypist);
 }
 
 std::string BuildTitle(std::int32_t evaluationType, const OleDate& now) {
-  return env::GetText(1070, {KindText(evaluationType), platform::FormatShortDateTime(now)});
+  return env::GetText(env::kTextReportTitle, {KindText(evaluationType), platform::FormatShortDateTime(now)});
 }
 
 std::string BuildSubTitle(const EvaluationPeriod& period) {
-  if (period.startLabel == period.endLabel) return env::GetText(1074) + ": " + period.startLabel;
-  return env::GetText(1075) + ": " + period.startLabel + " - " + period.endLabel;
+  if (period.startLabel == period.endLabel) return env::GetText(env::kTextPeriodSubtitle) + ": " + period.startLabel;
+  return env::GetText(env::kTextPeriodFromToSubtitle) + ": " + period.startLabel + " - " + period.endLabel;
 }
 
 std::string DefaultOutputName(std::int32_t evaluationType, const OleDate& start, const OleDate& end) {

@@ -7,6 +7,7 @@
 #include "env/language.h"
 #include "env/progress.h"
 #include "env/startup_values.h"
+#include "env/text_ids.h"
 #include "evaluation/insights_page.h"
 #include "logs/clsLogFiles.h"
 #include "logs/dictation_enums.h"
@@ -25,11 +26,8 @@ namespace {
 
 using platform::message_box::kIconExclamation;
 
-constexpr std::int32_t kTextEvaluationFailed = 19007;
-constexpr std::int32_t kTextInsightsTitle = 19210;
-
 std::string InsightsTitle(std::int32_t evaluationType, const platform::OleDate& now) {
-  return env::GetText(kTextInsightsTitle, {KindText(evaluationType), platform::FormatShortDateTime(now)});
+  return env::GetText(env::kTextInsightsTitle, {KindText(evaluationType), platform::FormatShortDateTime(now)});
 }
 
 // The figures of the period's records, the records let go as soon as they are counted. No
@@ -60,7 +58,7 @@ InsightsOutcome RunInsights(const InsightsRequest& request, const RunDirectories
   InsightsOutcome result;
   auto tell = [owner](const std::string& text) { env::ShowMessage(text, kIconExclamation, {}, owner); };
   if (request.writePage && !env::EnsureDirectory(directories.output)) {
-    tell(env::GetText(20004, {directories.output}));
+    tell(env::GetText(env::kTextDirectoryNotCreated, {directories.output}));
     result.outcome = RunOutcome::OutputDirectoryFailed;
     return result;
   }
@@ -74,7 +72,7 @@ InsightsOutcome RunInsights(const InsightsRequest& request, const RunDirectories
   };
 
   const EvaluationPeriod& period = request.period;
-  if (period.start > period.end) return stop(RunOutcome::PeriodInverted, env::GetText(19002));
+  if (period.start > period.end) return stop(RunOutcome::PeriodInverted, env::GetText(env::kTextPeriodInverted));
   if (request.writePage) {
     const std::string trimmed(platform::TrimBlanks(request.name));
     const std::string name =
@@ -94,7 +92,7 @@ InsightsOutcome RunInsights(const InsightsRequest& request, const RunDirectories
     pageLock = ClaimOutputName(directories.output, logs::GetFileName(result.pagePath, false), result.pagePath);
   }
   if (request.writePage && platform::IdentityOf(result.pagePath) &&
-      !confirmReplace(env::GetText(20030, {result.pagePath}))) {
+      !confirmReplace(env::GetText(env::kTextReplaceFile, {result.pagePath}))) {
     return stop(RunOutcome::ReplaceDeclined, std::nullopt);
   }
 
@@ -104,7 +102,9 @@ InsightsOutcome RunInsights(const InsightsRequest& request, const RunDirectories
   try {
     std::string failure;
     result.insights = Collect(request, logRoot, now, result.logFiles, failure);
-    if (!result.insights) return stop(RunOutcome::EvaluationFailed, env::GetText(kTextEvaluationFailed, {failure}));
+    if (!result.insights) {
+      return stop(RunOutcome::EvaluationFailed, env::GetText(env::kTextEvaluationFailedBecause, {failure}));
+    }
     if (request.writePage) {
       env::ProgressText("Write HTML-File...");
       const std::string page =
@@ -112,13 +112,14 @@ InsightsOutcome RunInsights(const InsightsRequest& request, const RunDirectories
       std::error_code error;
       if (!platform::WriteFileAtomically(result.pagePath, page, error)) {
         return stop(RunOutcome::EvaluationFailed,
-                    env::GetText(19008, {result.pagePath, env::DescribeCause(error)}));
+                    env::GetText(env::kTextCannotBeWritten, {result.pagePath, env::DescribeCause(error)}));
       }
     }
   } catch (const std::bad_alloc&) {
     result.insights.reset();
     return stop(RunOutcome::EvaluationFailed,
-                env::GetText(kTextEvaluationFailed, {env::DescribeCause(std::make_error_code(std::errc::not_enough_memory))}));
+                env::GetText(env::kTextEvaluationFailedBecause,
+                             {env::DescribeCause(std::make_error_code(std::errc::not_enough_memory))}));
   }
   progress.Clear();
   result.outcome = RunOutcome::Shown;

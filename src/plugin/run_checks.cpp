@@ -5,6 +5,7 @@
 #include "env/file_helpers.h"
 #include "env/language.h"
 #include "env/progress.h"
+#include "env/text_ids.h"
 #include "evaluation/xml_report.h"
 #include "platform/file_system.h"
 
@@ -44,21 +45,23 @@ void ProgressClearGuard::Clear() {
 std::optional<std::string> NameRefusal(const std::string& name, const std::string& baseName,
                                        const RunDirectories& directories) {
   // A name such as "reports\" would give the hidden files ".xml" and ".xsl".
-  if (baseName.empty()) return env::GetText(19003, {name});
+  if (baseName.empty()) return env::GetText(env::kTextNoFileName, {name});
   if (const auto character = evaluation::FirstCharacterTheLinkCannotCarry(baseName + ".xsl")) {
-    return env::GetText(19004, {baseName, *character});
+    return env::GetText(env::kTextNameHasBadCharacter, {baseName, *character});
   }
   const std::size_t longest = std::max<std::size_t>(directories.longestExtension.size(), 4);
   const std::size_t limit = platform::LongestFileName(directories.output);
   if (baseName.size() + longest > limit) {
-    return env::GetText(19005, {baseName, std::to_string(limit - std::min(limit, longest))});
+    return env::GetText(env::kTextReportNameTooLong, {baseName, std::to_string(limit - std::min(limit, longest))});
   }
   return std::nullopt;
 }
 
 std::optional<std::string> LogRootRefusal(const std::string& logRoot) {
-  if (const auto unreadable = WhyUnreadable(logRoot)) return env::GetText(19006, {logRoot, *unreadable});
-  if (!env::DirExists(logRoot)) return env::GetText(20002, {logRoot});
+  if (const auto unreadable = WhyUnreadable(logRoot)) {
+    return env::GetText(env::kTextLogRootUnreadable, {logRoot, *unreadable});
+  }
+  if (!env::DirExists(logRoot)) return env::GetText(env::kTextDirectoryNotFound, {logRoot});
   return std::nullopt;
 }
 

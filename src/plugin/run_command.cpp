@@ -6,6 +6,7 @@
 #include "env/file_helpers.h"
 #include "env/language.h"
 #include "env/progress.h"
+#include "env/text_ids.h"
 #include "evaluation/clsEvaluation.h"
 #include "evaluation/xml_report.h"
 #include "logs/path_text.h"
@@ -46,7 +47,7 @@ RunResult RunEvaluation(RunView& view, const RunDirectories& directories) {
   RunResult result;
   view.BlankReport();
   if (!env::EnsureDirectory(directories.output)) {
-    ShowRunMessage(view, env::GetText(20004, {directories.output}), kIconExclamation);
+    ShowRunMessage(view, env::GetText(env::kTextDirectoryNotCreated, {directories.output}), kIconExclamation);
     result.outcome = RunOutcome::OutputDirectoryFailed;
     return result;
   }
@@ -61,7 +62,9 @@ RunResult RunEvaluation(RunView& view, const RunDirectories& directories) {
 
   evaluation::clsEvaluation run;
   const EvaluationPeriod period = view.ChosenPeriod();
-  if (period.start > period.end) return stop(RunOutcome::PeriodInverted, env::GetText(19002), kIconExclamation);
+  if (period.start > period.end) {
+    return stop(RunOutcome::PeriodInverted, env::GetText(env::kTextPeriodInverted), kIconExclamation);
+  }
   const std::int32_t type = view.ChosenEvaluationType();
   const std::string title = BuildTitle(type, platform::OleDate::Now());
   if (platform::TrimBlanks(view.OutputFileName()).empty()) BuildDefaultOutputName(view);
@@ -75,7 +78,7 @@ RunResult RunEvaluation(RunView& view, const RunDirectories& directories) {
   if (const auto refusal = LogRootRefusal(logRoot)) return stop(RunOutcome::LogRootMissing, *refusal, kIconExclamation);
   result.nameLock = std::make_shared<platform::FileLock>(ClaimOutputName(directories.output, baseName, result.reportPath));
   const auto before = platform::IdentityOf(result.reportPath);
-  if (before && !view.ConfirmReplace(env::GetText(20030, {result.reportPath}))) {
+  if (before && !view.ConfirmReplace(env::GetText(env::kTextReplaceFile, {result.reportPath}))) {
     return stop(RunOutcome::ReplaceDeclined, std::nullopt, 0);
   }
 
@@ -98,7 +101,9 @@ RunResult RunEvaluation(RunView& view, const RunDirectories& directories) {
   if (!counted && !written) {
     // The cause, where the run knows it, goes into the message.
     const std::string& reason = run.FailureReason();
-    stop(RunOutcome::EvaluationFailed, reason.empty() ? env::GetText(19001) : env::GetText(19007, {reason}),
+    stop(RunOutcome::EvaluationFailed,
+         reason.empty() ? env::GetText(env::kTextEvaluationFailed)
+                        : env::GetText(env::kTextEvaluationFailedBecause, {reason}),
          kIconInformation);
     view.setCopyEnabled(false);
     return result;

@@ -4,6 +4,7 @@
 #include "env/failure_causes.h"
 #include "env/language.h"
 #include "env/progress.h"
+#include "env/text_ids.h"
 #include "env/warnings.h"
 #include "platform/abandoned_files.h"
 #include "platform/file_system.h"
@@ -14,10 +15,6 @@
 
 namespace ovr::plugin {
 namespace {
-
-constexpr std::int32_t kTextWaitingForAnotherRun = 19260;
-constexpr std::int32_t kTextLocksRefused = 19261;
-constexpr std::int32_t kTextLockUnusable = 19262;
 
 constexpr std::string_view kLockPrefix = ".";
 constexpr std::string_view kLockSuffix = ".lock";
@@ -69,11 +66,11 @@ platform::FileLock ClaimOutputName(const std::string& outputDirectory, const std
   const std::string path = RunLockPath(outputDirectory, baseName);
   std::error_code error;
   platform::FileLock lock = platform::FileLock::Exclusive(
-      path, [&] { env::ProgressText(env::GetText(kTextWaitingForAnotherRun, {firstFile})); }, error);
+      path, [&] { env::ProgressText(env::GetText(env::kTextWaitingForAnotherRun, {firstFile})); }, error);
   if (!lock.Held() && !FolderCannotBeWritten(error)) {
     env::Warn(platform::IsLockRefusal(error)
-                  ? env::GetText(kTextLocksRefused, {outputDirectory, env::DescribeCause(error)})
-                  : env::GetText(kTextLockUnusable, {path, env::DescribeCause(error)}));
+                  ? env::GetText(env::kTextLocksRefused, {outputDirectory, env::DescribeCause(error)})
+                  : env::GetText(env::kTextLockUnusable, {path, env::DescribeCause(error)}));
   }
   return lock;
 }

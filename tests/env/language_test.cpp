@@ -2,6 +2,7 @@
 // load-error message, and the shipped language files.
 #include "env/language.h"
 #include "env/startup_values.h"
+#include "env/text_ids.h"
 #include "env/version.h"
 #include "platform/language_library.h"
 #include "platform/text.h"
@@ -13,7 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <map>
 #include <set>
+#include <span>
 
 namespace ovr::env {
 namespace {
@@ -221,42 +225,88 @@ TEST_F(Language, LibraryCutsALongTextAtACharacterBoundary) {
   EXPECT_EQ(platform::GetResString("missing.orl", 1, buffer, 8192, 9, 0), -1);
 }
 
-// The shipped files carry every text the program uses, in German and in English.
-TEST(LanguageFiles, CarryEveryIdInBothLanguages) {
-  std::set<std::int32_t> own = {1, 22, 1000, 1070, 1074, 1075};
-  for (std::int32_t id = 19001; id <= 19019; ++id) own.insert(id);
-  for (std::int32_t id = 19050; id <= 19052; ++id) own.insert(id);
-  for (std::int32_t id = 1001; id <= 1013; ++id) own.insert(id);
-  for (std::int32_t id = 1030; id <= 1032; ++id) own.insert(id);
-  for (std::int32_t id = 1050; id <= 1061; ++id) own.insert(id);
-  for (std::int32_t id = 10101; id <= 10112; ++id) own.insert(id);
-  for (std::int32_t id = 19100; id <= 19118; ++id) own.insert(id);
-  for (std::int32_t id = 19150; id <= 19156; ++id) own.insert(id);
-  for (std::int32_t id = 19200; id <= 19203; ++id) own.insert(id);
-  for (std::int32_t id = 19210; id <= 19245; ++id) own.insert(id);
-  for (std::int32_t id = 19250; id <= 19257; ++id) own.insert(id);
-  const std::set<std::int32_t> standard = {20002, 20004, 20030};
-  platform::Places places = platform::CurrentPlaces();
-  places.languageDirectory = OVR_SOURCE_LANG_DIR;
-  testing::ScopedPlaces shipped(places);
-  platform::ForgetLanguageFiles();
-  for (const std::int32_t language : {7, 9}) {
-    for (const auto& [file, ids] : {std::pair{kLanguageFileName, own}, std::pair{kStandardLanguageFileName, standard}}) {
-      for (const std::int32_t id : ids) {
-        std::string buffer;
-        // Asking for the other language's id as sub-language keeps the fallback to English out.
-        const std::int32_t count = platform::GetResString(file, id, buffer, 8192, language, 0);
-        EXPECT_GT(count, 0) << file << " has no text " << id << " in language " << language;
-        if (language == 7 && count > 0) {
-          std::string english;
-          platform::GetResString(file, id, english, 8192, 9, 0);
-          EXPECT_TRUE(buffer.substr(0, static_cast<std::size_t>(count)) != english || id == 1 || id == 10102 || id == 22 || id == 19111 || id == 19213 || id == 19236 || id == 19237 || id == 19238)
-              << "text " << id << " is not translated";
-        }
+// The language files as they ship, in force for one test.
+class ShippedLanguageFiles : public ::testing::Test {
+ protected:
+  ShippedLanguageFiles() : places_(Shipped()) { platform::ForgetLanguageFiles(); }
+  ~ShippedLanguageFiles() override {
+    platform::ForgetLanguageFiles();
+    SetLanguage(0, 0);
+  }
+
+  static platform::Places Shipped() {
+    platform::Places places = platform::CurrentPlaces();
+    places.languageDirectory = OVR_SOURCE_LANG_DIR;
+    return places;
+  }
+
+  testing::ScopedPlaces places_;
+};
+
+using Section = std::map<std::int32_t, std::string>;
+
+// The named texts of each language file.
+const std::pair<std::string_view, std::span<const NamedTextId>> kNamedTextsByFile[] = {
+    {kLanguageFileName, kOwnTextIds},
+    {kStandardLanguageFileName, kStandardTextIds},
+};
+
+// The texts of each section of a shipped language file as the file holds them: the library
+// would fill a text missing in German from English and so hide it.
+std::map<std::string, Section> SectionsOf(std::string_view fileName) {
+  std::ifstream in(std::string(OVR_SOURCE_LANG_DIR) + "/" + std::string(fileName), std::ios::binary);
+  EXPECT_TRUE(in) << fileName;
+  std::map<std::string, Section> sections;
+  Section* section = nullptr;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line.front() == ';') continue;
+    if (line.front() == '[') {
+      section = &sections[line.substr(1, line.find(']') - 1)];
+    } else if (const auto equals = line.find('='); section != nullptr && equals != std::string::npos) {
+      (*section)[std::stoi(line.substr(0, equals))] = line.substr(equals + 1);
+    }
+  }
+  return sections;
+}
+
+// Every text the program names is in its file in German and in English, translated unless
+// it reads the same in both languages, and no two names share a text.
+TEST_F(ShippedLanguageFiles, CarryEveryNamedTextInGermanAndEnglish) {
+  const std::set<std::int32_t> sameInBothLanguages = {
+      kTextPlugInName, kTextVersionWord, kTextApril,     kTextAugust,     kTextSeptember,
+      kTextNovember,   kTextNameHeading, kTextNormalShort, kTextHighShort, kTextSizeShort,
+      kTextMedian,     kTextMedianShort, kTextPercentile90Short, kTextLongestShort,
+  };
+  std::map<std::int32_t, std::string_view> names;
+  for (const auto& [fileName, namedIds] : kNamedTextsByFile) {
+    auto sections = SectionsOf(fileName);
+    for (const NamedTextId& text : namedIds) {
+      const auto [named, first] = names.emplace(text.id, text.name);
+      EXPECT_TRUE(first) << text.name << " and " << named->second << " both name text " << text.id;
+      const std::string& german = sections["7"][text.id];
+      const std::string& english = sections["9"][text.id];
+      EXPECT_FALSE(german.empty()) << fileName << " has no German text " << text.id << " (" << text.name << ")";
+      EXPECT_FALSE(english.empty()) << fileName << " has no English text " << text.id << " (" << text.name << ")";
+      if (!sameInBothLanguages.count(text.id)) {
+        EXPECT_NE(german, english) << "text " << text.id << " (" << text.name << ") is not translated";
       }
     }
   }
-  platform::ForgetLanguageFiles();
+}
+
+// Each named text lies in the range of ids that GetText reads from the file that holds it.
+TEST_F(ShippedLanguageFiles, GiveEveryNamedTextInTheHostsLanguage) {
+  for (const std::int32_t language : {7, 9}) {
+    SetLanguage(language, 0);
+    for (const auto& [fileName, namedIds] : kNamedTextsByFile) {
+      for (const NamedTextId& text : namedIds) {
+        EXPECT_FALSE(GetText(text.id).empty()) << text.name << " from " << fileName << " in language " << language;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "env/application_only_plugin.h"
 #include "env/language.h"
 #include "env/startup_values.h"
+#include "env/text_ids.h"
 #include "ovpi/action_names.h"
 #include "support/recording_form.h"
 #include "support/test_host.h"
@@ -113,13 +114,13 @@ TEST(Connector, FollowsTheHostsLanguageInAnyCase) {
   }
   EXPECT_EQ(env::Startup().languageId, 7);
   EXPECT_EQ(env::Startup().subLanguageId, 2);
-  EXPECT_EQ(env::GetText(1010), "Auswerten");
+  EXPECT_EQ(env::GetText(env::kTextEvaluateButton), "Auswerten");
 
   plugIn.host->Answer(std::string(ovpi::kGetLanguage), "9");
   plugIn.host->Answer(std::string(ovpi::kGetSubLanguage), "0");
   plugIn.host->ApplicationEvents()->RaiseActionEvent({2, 0, "Language"});
   EXPECT_EQ(env::Startup().languageId, 9);
-  EXPECT_EQ(env::GetText(1010), "Evaluate");
+  EXPECT_EQ(env::GetText(env::kTextEvaluateButton), "Evaluate");
 }
 
 TEST(Connector, StopsListeningWhenTheHostDropsIt) {

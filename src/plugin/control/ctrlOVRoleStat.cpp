@@ -8,6 +8,7 @@
 #include "env/host_actions.h"
 #include "env/language.h"
 #include "env/startup_values.h"
+#include "env/text_ids.h"
 #include "ovpi/action_names.h"
 #include "platform/regional_settings.h"
 #include "platform/text.h"
@@ -40,13 +41,16 @@ QString PickerFormat() {
   return QString::fromStdString(regional.shortDateFormat + " " + time);
 }
 
+// A caption that names a language text, translated when the control starts.
+std::string Caption(std::int32_t textId) { return "#" + std::to_string(textId); }
+
 template <typename Widget>
-Widget* Make(QWidget* parent, const char* name, const char* caption, const TwipsRect& place) {
+Widget* Make(QWidget* parent, const char* name, const std::string& caption, const TwipsRect& place) {
   auto* widget = new Widget(parent);
   widget->setObjectName(name);
   if constexpr (std::is_base_of_v<QAbstractButton, Widget> || std::is_same_v<Widget, QLabel> ||
                 std::is_same_v<Widget, QLineEdit>) {
-    widget->setText(QString::fromUtf8(caption));
+    widget->setText(QString::fromStdString(caption));
   }
   PlaceInTwips(*widget, place);
   return widget;
@@ -64,38 +68,44 @@ ctrlOVRoleStat::~ctrlOVRoleStat() = default;
 
 // Design-time places and captions; captions "#id" name language texts.
 void ctrlOVRoleStat::CreateControls() {
-  lblDescription = Make<QLabel>(this, "lblDescription", "#1001", {60, 60, 11880, 300});
-  Make<QLabel>(this, "lblPeriod", "#1031", {60, 420, 8500, 270})->setStyleSheet("font-weight: bold");
+  lblDescription = Make<QLabel>(this, "lblDescription", Caption(env::kTextControlDescription), {60, 60, 11880, 300});
+  Make<QLabel>(this, "lblPeriod", Caption(env::kTextPeriodHeading),
+               {60, 420, 8500, 270})->setStyleSheet("font-weight: bold");
 
-  optEval[0] = Make<QRadioButton>(this, "optEval_0", "#1002", {120, 750, 1900, 300});
-  Make<QLabel>(this, "lblEvalFrom", "#1012", {2100, 780, 600, 270});
+  optEval[0] = Make<QRadioButton>(this, "optEval_0", Caption(env::kTextPeriodOption), {120, 750, 1900, 300});
+  Make<QLabel>(this, "lblEvalFrom", Caption(env::kTextFromLabel), {2100, 780, 600, 270});
   dtpEvalStart = Make<QDateTimeEdit>(this, "dtpEvalStart", "", {2700, 735, 2800, 330});
-  Make<QLabel>(this, "lblEvalTo", "#1013", {5560, 780, 500, 270});
+  Make<QLabel>(this, "lblEvalTo", Caption(env::kTextToLabel), {5560, 780, 500, 270});
   dtpEvalEnd = Make<QDateTimeEdit>(this, "dtpEvalEnd", "", {6080, 735, 2800, 330});
-  cmdEvalToday = Make<QPushButton>(this, "cmdEvalToday", "#1005", {2700, 1140, 1500, 360});
-  cmdEvalYesterday = Make<QPushButton>(this, "cmdEvalYesterday", "#1006", {4260, 1140, 1500, 360});
-  cmdEvalLastWeek = Make<QPushButton>(this, "cmdEvalLastWeek", "#1007", {5820, 1140, 1700, 360});
+  cmdEvalToday = Make<QPushButton>(this, "cmdEvalToday", Caption(env::kTextTodayButton), {2700, 1140, 1500, 360});
+  cmdEvalYesterday = Make<QPushButton>(this, "cmdEvalYesterday", Caption(env::kTextYesterdayButton),
+                                       {4260, 1140, 1500, 360});
+  cmdEvalLastWeek = Make<QPushButton>(this, "cmdEvalLastWeek", Caption(env::kTextLastWeekButton),
+                                      {5820, 1140, 1700, 360});
 
-  optEval[1] = Make<QRadioButton>(this, "optEval_1", "#1003", {120, 1620, 1900, 300});
+  optEval[1] = Make<QRadioButton>(this, "optEval_1", Caption(env::kTextMonthsOption), {120, 1620, 1900, 300});
   cboEvalMonthStart = Make<QComboBox>(this, "cboEvalMonthStart", "", {2700, 1590, 1500, 330});
   cboEvalYearStart = Make<QComboBox>(this, "cboEvalYearStart", "", {4260, 1590, 940, 330});
-  Make<QLabel>(this, "lblEvalListTo", "#1013", {5560, 1620, 500, 270});
+  Make<QLabel>(this, "lblEvalListTo", Caption(env::kTextToLabel), {5560, 1620, 500, 270});
   cboEvalMonthEnd = Make<QComboBox>(this, "cboEvalMonthEnd", "", {6080, 1590, 1500, 330});
   cboEvalYearEnd = Make<QComboBox>(this, "cboEvalYearEnd", "", {7640, 1590, 940, 330});
-  optEval[2] = Make<QRadioButton>(this, "optEval_2", "#1004", {120, 2040, 1900, 300});
+  optEval[2] = Make<QRadioButton>(this, "optEval_2", Caption(env::kTextYearsOption), {120, 2040, 1900, 300});
 
-  Make<QLabel>(this, "lblEvalType", "#1032", {9240, 420, 2700, 270})->setStyleSheet("font-weight: bold");
+  Make<QLabel>(this, "lblEvalType", Caption(env::kTextKindHeading),
+               {9240, 420, 2700, 270})->setStyleSheet("font-weight: bold");
   picEvalType = Make<QFrame>(this, "picEvalType", "", {9240, 735, 2700, 1000});
-  optEvalType[0] = Make<QRadioButton>(picEvalType, "optEvalType_0", "#1008", {90, 120, 2520, 300});
-  optEvalType[1] = Make<QRadioButton>(picEvalType, "optEvalType_1", "#1009", {90, 540, 2520, 300});
+  optEvalType[0] = Make<QRadioButton>(picEvalType, "optEvalType_0", Caption(env::kTextPerTypist), {90, 120, 2520, 300});
+  optEvalType[1] = Make<QRadioButton>(picEvalType, "optEvalType_1", Caption(env::kTextPerAuthor), {90, 540, 2520, 300});
 
-  Make<QLabel>(this, "lblOutputFileName", "#1030", {120, 2520, 1900, 270});
+  Make<QLabel>(this, "lblOutputFileName", Caption(env::kTextFileNameLabel), {120, 2520, 1900, 270});
   txtOutputFileName = Make<QLineEdit>(this, "txtOutputFileName", "", {2700, 2475, 6180, 330});
 
   wbEvaluation = new ReportPane(this);
   PlaceInTwips(*wbEvaluation, {60, 2940, 11880, 4500});
-  cmdEvaluationOptions[0] = Make<QPushButton>(this, "cmdEvaluationOptions_0", "#1010", {60, 7560, 1700, 420});
-  cmdEvaluationOptions[1] = Make<QPushButton>(this, "cmdEvaluationOptions_1", "#1011", {1820, 7560, 1700, 420});
+  cmdEvaluationOptions[0] = Make<QPushButton>(this, "cmdEvaluationOptions_0", Caption(env::kTextEvaluateButton),
+                                              {60, 7560, 1700, 420});
+  cmdEvaluationOptions[1] = Make<QPushButton>(this, "cmdEvaluationOptions_1", Caption(env::kTextCopyButton),
+                                              {1820, 7560, 1700, 420});
 
   for (auto* picker : {dtpEvalStart, dtpEvalEnd}) {
     picker->setCalendarPopup(true);
@@ -136,7 +146,7 @@ void ctrlOVRoleStat::Init(const std::shared_ptr<ovpi::icPlugin>& plugIn,
     env::ReportLanguageFileError();
     return;
   }
-  const std::string caption = env::GetText(1000);
+  const std::string caption = env::GetText(env::kTextPlugInCaption);
   plugIn->setPlugInDescription(caption);
   startup.caption = caption;
   InitControlCaptions();

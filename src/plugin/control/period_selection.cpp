@@ -3,6 +3,7 @@
 #include "plugin/control/ctrlOVRoleStat.h"
 
 #include "env/language.h"
+#include "env/text_ids.h"
 #include "logs/dictation_enums.h"
 #include "platform/ole_date.h"
 #include "platform/text.h"
@@ -71,7 +72,9 @@ void ctrlOVRoleStat::InitPeriodControls() {
 
   const auto today = OleDate::Now().Parts();
   for (auto* list : {cboEvalMonthStart, cboEvalMonthEnd}) {
-    for (std::int32_t id = 1050; id <= 1061; ++id) list->addItem(QString::fromStdString(env::GetText(id)));
+    for (std::int32_t id = env::kTextJanuary; id <= env::kTextDecember; ++id) {
+      list->addItem(QString::fromStdString(env::GetText(id)));
+    }
     list->setCurrentIndex(today.month - 1);
   }
   for (int year = 2000; year <= today.year; ++year) {

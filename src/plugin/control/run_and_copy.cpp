@@ -6,6 +6,7 @@
 #include "env/host_actions.h"
 #include "env/language.h"
 #include "env/startup_values.h"
+#include "env/text_ids.h"
 #include "ovpi/action_names.h"
 #include "plugin/control/report_pane.h"
 #include "plugin/insights_run.h"
@@ -18,8 +19,6 @@ namespace {
 // How long the copy waits for the browser engine to make a command available after the page
 // changed; it answers within milliseconds when it can.
 constexpr int kCommandStateWaitMilliseconds = 3000;
-
-constexpr std::int32_t kTextPageNotOpened = 19242;
 
 // Enables the buttons again however the command ends.
 class ReenableOnExit {
@@ -65,7 +64,7 @@ void ctrlOVRoleStat::ShowInsights() {
   if (run.outcome != RunOutcome::Shown) return;
   // The host opens the page; one that cannot is told where the page lies.
   if (env::ExecuteHostAction(env::Startup().plugIn, ovpi::kOpenDocument, {run.pagePath}) != "1") {
-    env::ShowMessage(env::GetText(kTextPageNotOpened, {run.pagePath}), platform::message_box::kIconInformation, {},
+    env::ShowMessage(env::GetText(env::kTextPageNotOpened, {run.pagePath}), platform::message_box::kIconInformation, {},
                      MessageOwner());
   }
 }

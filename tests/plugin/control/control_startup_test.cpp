@@ -4,6 +4,7 @@
 #include "control_fixture.h"
 
 #include "env/language.h"
+#include "env/text_ids.h"
 #include "platform/language_library.h"
 #include "plugin/control/twips.h"
 
@@ -74,7 +75,7 @@ TEST_F(Control, CaptionsFollowTheHostsLanguage) {
                                                                : qobject_cast<const QAbstractButton*>(widget)->text();
       EXPECT_EQ(text.toStdString(), caption) << name;
     }
-    EXPECT_EQ(control->lblDescription->text().toStdString(), env::GetText(1001));
+    EXPECT_EQ(control->lblDescription->text().toStdString(), env::GetText(env::kTextControlDescription));
     EXPECT_EQ(control->cboEvalMonthStart->itemText(0).toStdString(), c.language == std::string("7") ? "Januar" : "January");
     form->UnloadPlugInControl(connector);
   }
