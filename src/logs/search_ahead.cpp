@@ -107,7 +107,6 @@ const StepFound* SearchAhead::NextStep() {
   if (window_.empty()) return nullptr;
   Step& step = window_.front();
   step.taken = true;
-  takingStep_ = firstStep_;
   takingFile_ = 0;
   // Handles live for one step, as on the threads of the pool.
   directories_.reset();
@@ -117,7 +116,9 @@ const StepFound* SearchAhead::NextStep() {
 
 ParsedLog SearchAhead::NextParsed() {
   std::unique_lock lock(mutex_);
-  Step& step = StepAt(takingStep_);
+  // The search takes the files of the step at the front, the one NextStep gave it.
+  if (window_.empty() || !window_.front().taken) throw std::logic_error("the log search took a file before its step");
+  Step& step = window_.front();
   if (takingFile_ >= step.files.size()) throw std::logic_error("the log search took more files than its step has");
   const std::size_t file = takingFile_;
   WaitFor(lock, [&] { return step.bytes[file] != 0; });
@@ -289,7 +290,7 @@ void SearchAhead::Parse(const Task& task, std::unique_lock<std::mutex>& lock) {
     bytesAhead_ += bytes[i];
     if (step.results[task.file + i].failure) HaltAt(FileAt(task.step, task.file + i));
   }
-  if (task.step == takingStep_ && takingFile_ >= task.file && takingFile_ < task.file + task.files) {
+  if (task.step == firstStep_ && takingFile_ >= task.file && takingFile_ < task.file + task.files) {
     resultReady_.notify_one();
   }
 }

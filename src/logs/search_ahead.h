@@ -115,8 +115,7 @@ class SearchAhead {
   std::deque<Step> window_;             // the steps planned and not yet taken whole
   std::size_t firstStep_ = 0;           // the index of window_.front()
   std::size_t unstartedFrom_ = 0;       // no step before it has a file not yet under way
-  std::size_t takingStep_ = 0;          // the step the search takes files of
-  std::size_t takingFile_ = 0;          // its next file to take
+  std::size_t takingFile_ = 0;          // the next file the search takes of the front step
   std::size_t filesAhead_ = 0;          // handed to a thread and not yet taken by the search
   std::size_t bytesAhead_ = 0;          // of the results not yet taken
   std::optional<Position> halt_;
