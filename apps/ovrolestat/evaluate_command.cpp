@@ -7,19 +7,20 @@
 #include "env/text_ids.h"
 #include "evaluation/report_columns.h"
 #include "evaluation/report_rows.h"
-#include "exported_report.h"
-#include "html_page.h"
+#include "export/exported_report.h"
+#include "export/html_page.h"
 #include "logs/path_text.h"
 #include "platform/file_system.h"
 #include "platform/regional_settings.h"
 #include "platform/report_renderer.h"
 #include "platform/text.h"
 #include "plugin/run_command.h"
-#include "report_csv.h"
-#include "report_json.h"
+#include "export/report_csv.h"
+#include "export/report_json.h"
 #include "report_replacement.h"
-#include "report_table.h"
+#include "export/report_table.h"
 #include "signal_cleanup.h"
+#include "terminal_width.h"
 
 #include <iostream>
 #include <memory>
@@ -88,10 +89,10 @@ class TerminalRunView : public plugin::RunView {
 
 // NAME.html beside the report: the stylesheet's rendering in a page of ours; false after
 // saying why.
-bool WriteHtml(const std::string& reportPath, const std::string& htmlPath, const HtmlPageContext& context) {
+bool WriteHtml(const std::string& reportPath, const std::string& htmlPath, const exports::HtmlPageContext& context) {
   std::string error;
   const auto rendering = platform::RenderReport(reportPath, error);
-  const auto page = rendering ? BuildHtmlPage(*rendering, context, error) : std::nullopt;
+  const auto page = rendering ? exports::BuildHtmlPage(*rendering, context, error) : std::nullopt;
   if (!page) {
     Say(error);
     return false;
@@ -105,10 +106,10 @@ bool WriteHtml(const std::string& reportPath, const std::string& htmlPath, const
 }
 
 // NAME.csv beside the report, for spreadsheets; false after saying why.
-bool WriteCsv(const ExportedReport& report, const std::string& csvPath) {
+bool WriteCsv(const exports::ExportedReport& report, const std::string& csvPath) {
   const auto& settings = platform::CurrentRegionalSettings();
   std::error_code writeError;
-  if (!platform::WriteFileAtomically(csvPath, FormatDelimited(report, CsvFileStyle(settings), settings), writeError)) {
+  if (!platform::WriteFileAtomically(csvPath, exports::FormatDelimited(report, exports::CsvFileStyle(settings), settings), writeError)) {
     SayCannotWrite(csvPath, writeError);
     return false;
   }
@@ -117,12 +118,12 @@ bool WriteCsv(const ExportedReport& report, const std::string& csvPath) {
 
 // The report as --format asks for it on stdout.
 std::string StandardOutputReport(const std::string& format, const std::vector<evaluation::ReportRow>& rows,
-                                 const ExportedReport& report) {
+                                 const exports::ExportedReport& report) {
   const auto& settings = platform::CurrentRegionalSettings();
-  if (format == "csv") return FormatDelimited(report, CsvStreamStyle(settings), settings);
-  if (format == "tsv") return FormatDelimited(report, TsvStyle(), settings);
-  if (format == "json") return FormatJson(report, settings);
-  return FormatReportTable(rows, report.evaluationType) + "\n";
+  if (format == "csv") return exports::FormatDelimited(report, exports::CsvStreamStyle(settings), settings);
+  if (format == "tsv") return exports::FormatDelimited(report, exports::TsvStyle(), settings);
+  if (format == "json") return exports::FormatJson(report, settings);
+  return exports::FormatReportTable(rows, report.evaluationType, StandardOutputWidth()) + "\n";
 }
 
 std::vector<std::string> RowTypes(const std::vector<evaluation::ReportRow>& rows) {
@@ -162,9 +163,10 @@ int RunEvaluate(const RunOptions& o) {
     Say(error);
     complete = false;
   }
-  const ExportedReport report = ExportedReportOf(rows ? *rows : std::vector<evaluation::ReportRow>{}, type, period);
+  const exports::ExportedReport report = exports::ExportedReportOf(rows ? *rows : std::vector<evaluation::ReportRow>{}, type,
+                                                                  {period.start, period.end});
   if (o.html) {
-    const HtmlPageContext context{evaluation::ReportColumnsOf(type), rows ? RowTypes(*rows) : std::vector<std::string>{},
+    const exports::HtmlPageContext context{evaluation::ReportColumnsOf(type), rows ? RowTypes(*rows) : std::vector<std::string>{},
                                   LanguageTag(o)};
     if (WriteHtml(run.reportPath, base + ".html", context)) written.push_back(base + ".html");
     else complete = false;

@@ -4,8 +4,8 @@
 #include "command_output.h"
 #include "env/language.h"
 #include "env/text_ids.h"
-#include "insights_export.h"
-#include "insights_table.h"
+#include "export/insights_export.h"
+#include "export/insights_table.h"
 #include "platform/regional_settings.h"
 #include "plugin/insights_run.h"
 #include "terminal_width.h"
@@ -17,10 +17,10 @@ namespace {
 
 std::string StandardOutputInsights(const std::string& format, const plugin::InsightsOutcome& run) {
   const auto& settings = platform::CurrentRegionalSettings();
-  if (format == "csv") return FormatInsightsDelimited(*run.insights, CsvStreamStyle(settings));
-  if (format == "tsv") return FormatInsightsDelimited(*run.insights, TsvStyle());
-  if (format == "json") return FormatInsightsJson(*run.insights, run.title, run.subTitle);
-  return FormatInsightsTable(*run.insights, run.title, run.subTitle, StandardOutputWidth());
+  if (format == "csv") return exports::FormatInsightsDelimited(*run.insights, exports::CsvStreamStyle(settings));
+  if (format == "tsv") return exports::FormatInsightsDelimited(*run.insights, exports::TsvStyle());
+  if (format == "json") return exports::FormatInsightsJson(*run.insights, run.title, run.subTitle);
+  return exports::FormatInsightsTable(*run.insights, run.title, run.subTitle, StandardOutputWidth());
 }
 
 }  // namespace

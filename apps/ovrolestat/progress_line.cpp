@@ -2,6 +2,7 @@
 #include "progress_line.h"
 
 #include "platform/text.h"
+#include "export/text_table.h"
 #include "terminal_width.h"
 
 #include <unistd.h>
@@ -101,8 +102,8 @@ std::string FormatProgress(const ProgressState& state, std::optional<std::size_t
   // The day or the count is what moves: the phase is cut first, to no less than one
   // character and the "…".
   const std::size_t tailWidth = platform::CodePointCount(tail);
-  if (!tail.empty() && tailWidth + 2 <= *width) return CutToColumns(state.phase, *width - tailWidth) + tail;
-  return CutToColumns(line, *width);
+  if (!tail.empty() && tailWidth + 2 <= *width) return exports::CutToColumns(state.phase, *width - tailWidth) + tail;
+  return exports::CutToColumns(line, *width);
 }
 
 ProgressDevice ProgressDevice::StandardError() {

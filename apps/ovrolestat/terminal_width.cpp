@@ -46,16 +46,4 @@ std::size_t StandardErrorTerminalWidth() {
   return ParseColumns(std::getenv("COLUMNS")).value_or(80);
 }
 
-std::string CutToColumns(const std::string& text, std::size_t width) {
-  if (platform::CodePointCount(text) <= width) return text;
-  if (width == 0) return {};
-  std::string cut;
-  std::size_t taken = 0;
-  platform::ForEachCodePoint(text, [&](std::int32_t, std::string_view bytes) {
-    if (taken++ < width - 1) cut.append(bytes);
-  });
-  cut.erase(cut.find_last_not_of(' ') + 1);
-  return cut + "\xE2\x80\xA6";
-}
-
 }  // namespace ovr::cli

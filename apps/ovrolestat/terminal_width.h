@@ -22,8 +22,4 @@ std::optional<std::size_t> StandardOutputWidth();
 // else the 80 columns every terminal has.
 std::size_t StandardErrorTerminalWidth();
 
-// The first code points of a text that fill `width` columns, "…" (one column) last when the
-// text is longer; blanks before the "…" are left out.
-std::string CutToColumns(const std::string& text, std::size_t width);
-
 }  // namespace ovr::cli

@@ -8,7 +8,7 @@
 #include "env/progress.h"
 #include "env/startup_values.h"
 #include "env/text_ids.h"
-#include "evaluation/insights_page.h"
+#include "export/insights_page.h"
 #include "logs/clsLogFiles.h"
 #include "logs/dictation_enums.h"
 #include "logs/path_text.h"
@@ -108,7 +108,7 @@ InsightsOutcome RunInsights(const InsightsRequest& request, const RunDirectories
     if (request.writePage) {
       env::ProgressText("Write HTML-File...");
       const std::string page =
-          evaluation::BuildInsightsPage(*result.insights, {result.title, result.subTitle, request.languageTag});
+          exports::BuildInsightsPage(*result.insights, {result.title, result.subTitle, request.languageTag});
       std::error_code error;
       if (!platform::WriteFileAtomically(result.pagePath, page, error)) {
         return stop(RunOutcome::EvaluationFailed,

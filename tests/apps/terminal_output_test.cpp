@@ -1,7 +1,8 @@
 // What the command line host prints on the terminal from names it did not choose: the report
 // table and the progress line keep every row on one line, aligned.
 #include "command_line_host.h"
-#include "report_table.h"
+#include "terminal_width.h"
+#include "export/report_table.h"
 
 #include "env/language.h"
 #include "env/startup_values.h"
@@ -54,11 +55,11 @@ TEST_F(TerminalOutput, TheTableShowsControlCharactersOfNamesAsReplacements) {
     const std::string hostile = "Mei" + control.character + "er";
     const std::string shown = "Mei" + kReplacementCharacter + "er";
     for (const std::optional<std::size_t> width : {std::optional<std::size_t>(), std::optional<std::size_t>(50)}) {
-      const std::string table = FormatReportTable(
+      const std::string table = exports::FormatReportTable(
           {Title("Dictations of " + hostile), Person("1", hostile, "2"), Person("2", "Schulz", "1"), Sum("2", "3")},
           logs::etByAuthor, width);
       // Exactly the table of a name that holds the replacement character itself.
-      EXPECT_EQ(table, FormatReportTable({Title("Dictations of " + shown), Person("1", shown, "2"),
+      EXPECT_EQ(table, exports::FormatReportTable({Title("Dictations of " + shown), Person("1", shown, "2"),
                                           Person("2", "Schulz", "1"), Sum("2", "3")},
                                          logs::etByAuthor, width));
       EXPECT_EQ(table.find(hostile), std::string::npos);
@@ -67,7 +68,7 @@ TEST_F(TerminalOutput, TheTableShowsControlCharactersOfNamesAsReplacements) {
 }
 
 TEST_F(TerminalOutput, ARowWithAReplacedCharacterStaysAligned) {
-  const std::string table = FormatReportTable(
+  const std::string table = exports::FormatReportTable(
       {Title("By author"), Person("1", "Mei\ner", "12"), Person("2", "Ab\xE2\x80\xAE", "3"), Person("3", "Schulz", "1"),
        Sum("3", "16")},
       logs::etByAuthor, std::nullopt);
@@ -108,6 +109,16 @@ TEST_F(TerminalOutput, TheProgressLineShowsControlCharactersAsReplacements) {
       EXPECT_EQ(out.str(), terminal ? "\r\033[K" + shown : shown + "\n");
     }
   }
+}
+
+TEST(ParseColumns, TakesAPositiveNumberOnly) {
+  EXPECT_EQ(ParseColumns("80"), 80u);
+  EXPECT_EQ(ParseColumns("1"), 1u);
+  EXPECT_EQ(ParseColumns("250"), 250u);
+  for (const char* refused : {"", "0", "-80", "+80", " 80", "80 ", "80x", "eighty", "1e3", "99999999999999999999999"}) {
+    EXPECT_EQ(ParseColumns(refused), std::nullopt) << refused;
+  }
+  EXPECT_EQ(ParseColumns(nullptr), std::nullopt);
 }
 
 }  // namespace

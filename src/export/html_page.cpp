@@ -1,0 +1,202 @@
+// The HTML page around the report's rendering.
+#include "export/html_page.h"
+
+#include <libxml/HTMLparser.h>
+#include <libxml/HTMLtree.h>
+#include <libxml/tree.h>
+
+#include <climits>
+#include <memory>
+
+namespace ovr::exports {
+namespace {
+
+struct DocumentDeleter {
+  void operator()(xmlDoc* document) const noexcept { xmlFreeDoc(document); }
+};
+using Document = std::unique_ptr<xmlDoc, DocumentDeleter>;
+
+// The page's own style: readable on screen, and on paper in landscape with the heading row
+// on every page and no row split between pages.
+constexpr const char* kStyle = R"(
+:root { color-scheme: light; }
+body { margin: 2rem; color: #1f1d2e; background: #ffffff;
+  font-family: "Segoe UI", "Noto Sans", "DejaVu Sans", Arial, Helvetica, sans-serif; font-size: 15px; }
+h1 { margin: 0 0 0.3rem; font-size: 1.3rem; font-weight: 600; }
+p.subtitle { margin: 0 0 1.2rem; color: #4b4864; }
+table.report { border-collapse: collapse; }
+th, td { padding: 0.4rem 0.75rem; border-bottom: 1px solid #dcd7ec; }
+thead th { background: #e3daf6; border-bottom: 2px solid #8c80b8; font-weight: 600; vertical-align: bottom; }
+.text { text-align: left; }
+td.text { white-space: nowrap; }
+.number { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
+thead th.number { white-space: normal; }
+tbody.persons tr:nth-child(even) td { background: #f7f5fc; }
+tbody.sum td { background: #e3daf6; border-top: 2px solid #8c80b8; border-bottom: none; font-weight: 700; }
+@media print {
+  @page { size: A4 landscape; margin: 12mm; }
+  body { margin: 0; font-size: 9.5pt; }
+  thead { display: table-header-group; }
+  tr { break-inside: avoid; }
+  th, td { padding: 0.25rem 0.5rem; print-color-adjust: exact; -webkit-print-color-adjust: exact; }
+}
+)";
+
+bool IsElement(const xmlNode* node, const char* name) {
+  return node != nullptr && node->type == XML_ELEMENT_NODE && xmlStrcasecmp(node->name, BAD_CAST name) == 0;
+}
+
+bool IsHeading(const xmlNode* node) {
+  for (const char* name : {"h1", "h2", "h3", "h4", "h5", "h6"}) {
+    if (IsElement(node, name)) return true;
+  }
+  return false;
+}
+
+std::string TextOf(const xmlNode* node) {
+  xmlChar* content = xmlNodeGetContent(node);
+  std::string text = content == nullptr ? std::string() : reinterpret_cast<const char*>(content);
+  xmlFree(content);
+  return text;
+}
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+// What the page takes from the rendering.
+struct Rendering {
+  const xmlNode* table = nullptr;
+  std::vector<std::string> headings;
+};
+
+void Collect(const xmlNode* node, Rendering& rendering) {
+  for (; node != nullptr; node = node->next) {
+    if (node->type != XML_ELEMENT_NODE) continue;
+    if (IsHeading(node)) {
+      if (std::string text = TextOf(node); !IsBlank(text)) rendering.headings.push_back(std::move(text));
+      continue;
+    }
+    if (IsElement(node, "table") && rendering.table == nullptr) rendering.table = node;
+    Collect(node->children, rendering);
+  }
+}
+
+// The rows of a table, its own only (not those of a table inside a cell), in order.
+void CollectRows(const xmlNode* node, std::vector<const xmlNode*>& rows) {
+  for (; node != nullptr; node = node->next) {
+    if (IsElement(node, "tr")) {
+      rows.push_back(node);
+    } else if (node->type == XML_ELEMENT_NODE && !IsElement(node, "table")) {
+      CollectRows(node->children, rows);
+    }
+  }
+}
+
+std::vector<std::string> CellTexts(const xmlNode* row) {
+  std::vector<std::string> cells;
+  for (const xmlNode* cell = row->children; cell != nullptr; cell = cell->next) {
+    if (IsElement(cell, "td") || IsElement(cell, "th")) cells.push_back(TextOf(cell));
+  }
+  return cells;
+}
+
+xmlNode* Add(xmlNode* parent, const char* name, const std::string& text = {}) {
+  return xmlNewTextChild(parent, nullptr, BAD_CAST name, text.empty() ? nullptr : BAD_CAST text.c_str());
+}
+
+void SetClass(xmlNode* node, const char* name) { xmlNewProp(node, BAD_CAST "class", BAD_CAST name); }
+
+const char* AlignmentClass(const HtmlPageContext& context, std::size_t column) {
+  return column < context.columns.size() && context.columns[column].isText ? "text" : "number";
+}
+
+void AddRow(xmlNode* group, const std::vector<std::string>& cells, const HtmlPageContext& context, bool heading) {
+  xmlNode* row = Add(group, "tr");
+  for (std::size_t c = 0; c < cells.size(); ++c) {
+    xmlNode* cell = Add(row, heading ? "th" : "td", cells[c]);
+    SetClass(cell, AlignmentClass(context, c));
+    if (heading) xmlNewProp(cell, BAD_CAST "scope", BAD_CAST "col");
+  }
+}
+
+xmlNode* BuildHead(xmlNode* html, const std::string& title) {
+  xmlNode* head = Add(html, "head");
+  xmlNewProp(Add(head, "meta"), BAD_CAST "charset", BAD_CAST "utf-8");
+  xmlNode* viewport = Add(head, "meta");
+  xmlNewProp(viewport, BAD_CAST "name", BAD_CAST "viewport");
+  xmlNewProp(viewport, BAD_CAST "content", BAD_CAST "width=device-width, initial-scale=1");
+  Add(head, "title", title);
+  xmlNode* style = Add(head, "style");
+  xmlAddChild(style, xmlNewText(BAD_CAST kStyle));  // raw: the serializer does not escape a style
+  return head;
+}
+
+void BuildTable(xmlNode* body, const std::vector<const xmlNode*>& rows, const HtmlPageContext& context) {
+  xmlNode* table = Add(body, "table");
+  SetClass(table, "report");
+  if (rows.empty()) return;
+  AddRow(Add(table, "thead"), CellTexts(rows.front()), context, true);
+  const bool typed = context.rowTypes.size() == rows.size() - 1;
+  // The persons in one body, the sum in one of its own; a change of kind starts a new body.
+  xmlNode* group = nullptr;
+  bool groupIsSum = false;
+  for (std::size_t r = 1; r < rows.size(); ++r) {
+    const bool sum = typed && context.rowTypes[r - 1] == "sum";
+    if (group == nullptr || sum != groupIsSum) {
+      group = Add(table, "tbody");
+      SetClass(group, sum ? "sum" : "persons");
+      groupIsSum = sum;
+    }
+    AddRow(group, CellTexts(rows[r]), context, false);
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> BuildHtmlPage(std::string_view renderedHtml, const HtmlPageContext& context,
+                                         std::string& error) {
+  if (renderedHtml.size() > static_cast<std::size_t>(INT_MAX)) {
+    error = "the report's rendering is too large";
+    return std::nullopt;
+  }
+  const Document rendering(htmlReadMemory(renderedHtml.data(), static_cast<int>(renderedHtml.size()), nullptr, "UTF-8",
+                                          HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET));
+  Rendering parts;
+  if (rendering != nullptr) Collect(xmlDocGetRootElement(rendering.get()), parts);
+  if (parts.table == nullptr) {
+    error = "the report's stylesheet rendered no table";
+    return std::nullopt;
+  }
+  std::vector<const xmlNode*> rows;
+  CollectRows(parts.table->children, rows);
+
+  const Document page(htmlNewDocNoDtD(nullptr, nullptr));
+  xmlCreateIntSubset(page.get(), BAD_CAST "html", nullptr, nullptr);
+  xmlNode* html = xmlNewDocNode(page.get(), nullptr, BAD_CAST "html", nullptr);
+  xmlDocSetRootElement(page.get(), html);
+  if (!context.languageTag.empty()) xmlNewProp(html, BAD_CAST "lang", BAD_CAST context.languageTag.c_str());
+  const std::string title = parts.headings.empty() ? std::string() : parts.headings.front();
+  BuildHead(html, title);
+  xmlNode* body = Add(html, "body");
+  if (!title.empty()) Add(body, "h1", title);
+  for (std::size_t h = 1; h < parts.headings.size(); ++h) SetClass(Add(body, "p", parts.headings[h]), "subtitle");
+  BuildTable(body, rows, context);
+
+  // An output without encoder keeps the text UTF-8, as the page says; libxml2's own HTML
+  // output would write every other character as an entity.
+  xmlOutputBuffer* output = xmlAllocOutputBuffer(nullptr);
+  if (output == nullptr) {
+    error = "out of memory";
+    return std::nullopt;
+  }
+  htmlDocContentDumpFormatOutput(output, page.get(), nullptr, 1);
+  std::optional<std::string> text;
+  if (xmlOutputBufferFlush(output) >= 0 && output->error == 0) {
+    text.emplace(reinterpret_cast<const char*>(xmlOutputBufferGetContent(output)), xmlOutputBufferGetSize(output));
+  } else {
+    error = "out of memory";
+  }
+  xmlOutputBufferClose(output);
+  return text;
+}
+
+}  // namespace ovr::exports

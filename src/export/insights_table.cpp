@@ -1,0 +1,134 @@
+// The insights as text tables.
+#include "export/insights_table.h"
+
+#include "env/language.h"
+#include "env/text_ids.h"
+#include "export/insights_text.h"
+#include "platform/date_time_text.h"
+#include "platform/text.h"
+#include "export/text_table.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace ovr::exports {
+namespace {
+
+using evaluation::Insights;
+using evaluation::PersonInsights;
+
+// In the order of the turnaround's headings.
+constexpr std::int32_t kTurnaroundShortHeadings[] = {
+    env::kTextMeasuredShort, env::kTextMedianShort,          env::kTextPercentile90Short, env::kTextLongestShort,
+    env::kTextNoDateShort,   env::kTextImplausibleDateShort, env::kTextInconsistentShort,
+};
+const char* const kBlock = "\xE2\x96\x88";
+constexpr std::size_t kWidestBar = 30;
+
+// A table of one row per person and a summary row for all.
+TextTable PersonTable(const Insights& insights, std::vector<std::string> numberHeadings,
+                      const std::function<std::vector<std::string>(const PersonInsights&)>& cells) {
+  TextTable table;
+  table.headings = {env::GetText(env::kTextNameHeading)};
+  table.headings.insert(table.headings.end(), numberHeadings.begin(), numberHeadings.end());
+  table.rightAligned.assign(table.headings.size(), true);
+  table.rightAligned[0] = false;
+  auto add = [&](const std::string& name, const PersonInsights& person) {
+    std::vector<std::string> row = {name};
+    for (auto& cell : cells(person)) row.push_back(std::move(cell));
+    table.rows.push_back(std::move(row));
+  };
+  for (const auto& person : insights.persons) add(PersonLabel(person), person);
+  add(env::GetText(env::kTextAll), insights.all);
+  table.summaryRows = 1;
+  return table;
+}
+
+std::string Turnaround(const Insights& insights, std::optional<std::size_t> width) {
+  TextTable table = PersonTable(insights, TurnaroundHeadings(), TurnaroundCells);
+  table.shortHeadings = {env::GetText(env::kTextNameHeading)};
+  for (const std::int32_t id : kTurnaroundShortHeadings) table.shortHeadings.push_back(env::GetText(id));
+  table.legend = env::GetText(env::kTextTurnaroundLegend);
+  return env::GetText(env::kTextTurnaroundTitle) + "\n\n" + RenderTextTable(table, width);
+}
+
+std::string Backlog(const Insights& insights, std::optional<std::size_t> width) {
+  if (!insights.backlogApplies) return env::GetText(env::kTextNoBacklog) + "\n";
+  const TextTable table = PersonTable(insights, BacklogHeadings(), BacklogCells);
+  const std::string moment = platform::FormatShortDateTime(insights.backlogMoment);
+  return env::GetText(env::kTextBacklogAsOf, {moment}) + "\n\n" + RenderTextTable(table, width) +
+         env::GetText(env::kTextPriorityLegend) + "\n";
+}
+
+std::string Bar(std::int32_t count, std::int32_t largest, std::size_t barWidth) {
+  if (largest <= 0 || count <= 0) return {};
+  const auto blocks = std::max<std::size_t>(1, static_cast<std::size_t>(count) * barWidth / static_cast<std::size_t>(largest));
+  std::string bar;
+  for (std::size_t i = 0; i < blocks; ++i) bar += kBlock;
+  return bar;
+}
+
+std::string Load(const Insights& insights, std::optional<std::size_t> width) {
+  auto build = [&](bool withPersons, std::size_t barWidth) {
+    TextTable table;
+    table.headings = {LoadBucketHeading(insights), env::GetText(env::kTextAll)};
+    if (withPersons) {
+      for (const auto& person : insights.persons) table.headings.push_back(PersonLabel(person));
+    }
+    table.rightAligned.assign(table.headings.size(), true);
+    table.rightAligned[0] = false;
+    if (barWidth > 0) {
+      table.headings.push_back("");
+      table.rightAligned.push_back(false);
+    }
+    const auto& load = insights.all.load;
+    const std::int32_t largest = load.empty() ? 0 : *std::max_element(load.begin(), load.end());
+    auto add = [&](const std::string& label, const std::function<std::int32_t(const PersonInsights&)>& count,
+                   bool withBar) {
+      std::vector<std::string> row = {label, std::to_string(count(insights.all))};
+      if (withPersons) {
+        for (const auto& person : insights.persons) row.push_back(std::to_string(count(person)));
+      }
+      if (barWidth > 0) row.push_back(withBar ? Bar(count(insights.all), largest, barWidth) : std::string());
+      table.rows.push_back(std::move(row));
+    };
+    for (std::size_t i = 0; i < insights.bucketStarts.size(); ++i) {
+      add(BucketLabel(insights, i), [i](const PersonInsights& person) { return person.load[i]; }, true);
+    }
+    add(env::GetText(env::kTextElsewhere), [](const PersonInsights& person) { return person.beganElsewhere; }, false);
+    table.summaryRows = 1;
+    return table;
+  };
+  // The widest table that fits: every person's column with bars, else without them, else
+  // the bars alone (and a line that says where the persons' columns are).
+  const std::size_t limit = width.value_or(SIZE_MAX);
+  auto barRoom = [&](const TextTable& table) {
+    return limit == SIZE_MAX ? kWidestBar : limit - std::min(limit, TextTableWidth(table) + 2);
+  };
+  constexpr std::size_t kNarrowestBar = 5;
+  TextTable table = build(true, 0);
+  bool personsLeftOut = false;
+  if (TextTableWidth(table) > limit) {
+    table = build(false, 0);
+    personsLeftOut = !insights.persons.empty();
+  }
+  if (const std::size_t room = barRoom(table); room >= kNarrowestBar) {
+    table = build(!personsLeftOut, std::min(room, kWidestBar));
+  }
+  return LoadTitle(insights) + "\n\n" + RenderTextTable(table, width) +
+         (personsLeftOut ? env::GetText(env::kTextPersonColumnsLeftOut) + "\n" : std::string()) +
+         env::GetText(env::kTextElsewhereNote) + "\n";
+}
+
+}  // namespace
+
+std::string FormatInsightsTable(const Insights& insights, const std::string& title, const std::string& subTitle,
+                                std::optional<std::size_t> width) {
+  std::string text = platform::TerminalSafe(title) + "\n" + platform::TerminalSafe(subTitle) + " \xC2\xB7 " +
+                     env::GetText(env::kTextDictations) + ": " + std::to_string(insights.all.dictations) + "\n\n";
+  text += Turnaround(insights, width) + env::GetText(env::kTextTurnaroundNote) + "\n\n";
+  text += Backlog(insights, width) + "\n";
+  return text + Load(insights, width);
+}
+
+}  // namespace ovr::exports

@@ -1,0 +1,162 @@
+// The insights as the command line host prints and exports them, from figures set by hand:
+// every figure in its own JSON member and delimited column, the tables within the terminal's
+// width, and the switch to short headings exactly where the full ones stop fitting.
+#include "csv_reader.h"
+#include "env/language.h"
+#include "export/insights_export.h"
+#include "export/insights_table.h"
+#include "json_reader.h"
+#include "platform/text.h"
+#include "support/scoped_settings.h"
+#include "support/scoped_startup_values.h"
+#include "export/text_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace ovr::exports {
+namespace {
+
+using evaluation::Insights;
+using evaluation::LoadBucket;
+using evaluation::PersonInsights;
+using ovr::testing::JsonValue;
+using platform::OleDate;
+
+constexpr std::int64_t kHour = 3600;
+const std::string kLongName = "Dr. Hildegard Müller-Lüdenscheidt-Wagner";  // 40 code points
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+// One person whose every figure differs from the others: ten turnarounds of 1 to 10 hours,
+// one without a date, two with a date that cannot be true, three finished before they began.
+PersonInsights Person(const std::string& name) {
+  PersonInsights person;
+  person.key = platform::ReplaceAll(name, " ", "_");
+  person.description = name;
+  person.dictations = 19;
+  person.turnaround = {.measured = 10, .missingDate = 1, .implausibleDate = 2, .inconsistent = 3,
+                       .medianSeconds = 5 * kHour + 30 * 60, .percentile90Seconds = 9 * kHour,
+                       .maximumSeconds = 10 * kHour};
+  person.backlog.openByClass = {1, 0, 0, 0, 0};
+  person.backlog.oldestAgeSeconds = 2 * 86400 - 20;
+  person.load = {4, 0, 15};
+  return person;
+}
+
+Insights Figures(const std::string& name) {
+  Insights insights;
+  insights.evaluationType = 1;
+  insights.from = OleDate::FromParts(2000, 1, 1);
+  insights.to = OleDate::FromParts(2099, 12, 31, 23, 59, 59);
+  insights.backlogMoment = OleDate::FromParts(2026, 5, 20, 9, 0, 0);
+  insights.bucket = LoadBucket::Month;
+  insights.bucketStarts = {OleDate::FromParts(2026, 3, 1), OleDate::FromParts(2026, 4, 1), OleDate::FromParts(2026, 5, 1)};
+  insights.persons = {Person(name)};
+  insights.all = Person("");
+  return insights;
+}
+
+class InsightsOutput : public ::testing::Test {
+ protected:
+  InsightsOutput() { env::SetLanguage(9, 0); }
+
+  ovr::testing::ScopedStartupValues startup;
+  ovr::testing::ScopedRegionalSettings german{platform::RegionalSettings::GermanGermany()};
+};
+
+TEST_F(InsightsOutput, JsonGivesEachFigureUnderItsOwnName) {
+  std::string error;
+  const auto json = ovr::testing::ReadJson(FormatInsightsJson(Figures("Meier"), "Title", "Subtitle"), error);
+  ASSERT_TRUE(json) << error;
+  EXPECT_EQ((*json)["loadPer"].text, "month");
+  ASSERT_EQ((*json)["loadStarts"].items.size(), 3u);
+  EXPECT_EQ((*json)["loadStarts"][2].text, "2026-05-01");
+  for (const JsonValue* person : {&(*json)["persons"][0], &(*json)["all"]}) {
+    const JsonValue& t = (*person)["turnaround"];
+    EXPECT_EQ(t.Keys(), (std::vector<std::string>{"measured", "medianSeconds", "percentile90Seconds", "longestSeconds",
+                                                  "noDate", "implausibleDate", "inconsistent"}));
+    EXPECT_EQ(t["measured"].Number(), 10);
+    EXPECT_EQ(t["medianSeconds"].Number(), 5 * kHour + 30 * 60);
+    EXPECT_EQ(t["percentile90Seconds"].Number(), 9 * kHour);
+    EXPECT_EQ(t["longestSeconds"].Number(), 10 * kHour);
+    EXPECT_EQ(t["noDate"].Number(), 1);
+    EXPECT_EQ(t["implausibleDate"].Number(), 2);
+    EXPECT_EQ(t["inconsistent"].Number(), 3);
+    EXPECT_EQ((*person)["backlog"]["oldestAgeSeconds"].Number(), 2 * 86400 - 20);
+    ASSERT_EQ((*person)["load"].items.size(), 3u);
+    EXPECT_EQ((*person)["load"][2].Number(), 15);
+  }
+}
+
+TEST_F(InsightsOutput, DelimitedTextGivesEachFigureUnderItsHeading) {
+  std::string error;
+  const auto rows = ovr::testing::ReadDelimited(FormatInsightsDelimited(Figures("Meier"), TsvStyle()), "\t", "\n", false, error);
+  ASSERT_TRUE(rows) << error;
+  ASSERT_EQ(rows->size(), 3u);
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"Name", "Meier"},          {"Dictations", "19"},   {"Measured", "10"},      {"Median", "5:30"},
+      {"90th percentile", "9:00"}, {"Longest", "10:00"},  {"No date", "1"},        {"Implausible date", "2"},
+      {"Inconsistent", "3"},      {"Open", "1"},          {"Oldest for", "48:00"}, {"März 2026", "4"},
+      {"Mai 2026", "15"}};
+  const auto& headings = (*rows)[0];
+  for (const auto& [heading, value] : expected) {
+    SCOPED_TRACE(heading);
+    const auto column = std::find(headings.begin(), headings.end(), heading);
+    ASSERT_NE(column, headings.end());
+    EXPECT_EQ((*rows)[1][static_cast<std::size_t>(column - headings.begin())], value);
+  }
+  EXPECT_EQ((*rows)[0].size(), (*rows)[1].size());
+}
+
+// A name too long for the terminal is cut with "…" in every table that cannot show it whole,
+// and no line of a table is wider than the terminal.
+TEST_F(InsightsOutput, TablesCutALongNameToTheTerminalsWidth) {
+  const std::string wide = FormatInsightsTable(Figures(kLongName), "Title", "Subtitle", std::nullopt);
+  EXPECT_NE(wide.find("\n" + kLongName + " "), std::string::npos);
+
+  const std::string text = FormatInsightsTable(Figures(kLongName), "Title", "Subtitle", 60);
+  int cut = 0;
+  for (const auto& line : Lines(text)) {
+    // Table lines have columns two blanks apart, or are rules; notes are prose the terminal wraps.
+    if (line.find("  ") != std::string::npos || line.rfind("---", 0) == 0) {
+      EXPECT_LE(platform::CodePointCount(line), 60u) << line;
+    }
+    if (line.rfind("Dr. Hildegard", 0) == 0) {
+      ++cut;
+      EXPECT_NE(line.find("\xE2\x80\xA6"), std::string::npos) << line;
+      EXPECT_EQ(platform::CodePointCount(line), 60u) << line;
+    }
+  }
+  EXPECT_EQ(cut, 2) << text;  // in the turnaround and the backlog; the load has room for it as a heading
+}
+
+// Short headings take over at the first width below the table's own, not before.
+TEST(TextTable, TakesTheShortHeadingsExactlyWhereTheFullOnesStopFitting) {
+  TextTable table;
+  table.headings = {"Name", "Measured", "Inconsistent"};
+  table.shortHeadings = {"Name", "Meas.", "Inc."};
+  table.legend = "Meas. measured, Inc. inconsistent";
+  table.rightAligned = {false, true, true};
+  table.rows = {{"Meier", "10", "3"}};
+  ASSERT_EQ(TextTableWidth(table), 5u + 2 + 8 + 2 + 12);
+  const std::string full = "Name   Measured  Inconsistent\n" + std::string(29, '-') + "\nMeier        10             3\n";
+  const std::string shortened =
+      "Name   Meas.  Inc.\n" + std::string(18, '-') + "\nMeier     10     3\nMeas. measured, Inc. inconsistent\n";
+  EXPECT_EQ(RenderTextTable(table, std::nullopt), full);
+  EXPECT_EQ(RenderTextTable(table, 29), full);
+  EXPECT_EQ(RenderTextTable(table, 28), shortened);
+  EXPECT_EQ(RenderTextTable(table, 18), shortened);
+}
+
+}  // namespace
+}  // namespace ovr::exports
