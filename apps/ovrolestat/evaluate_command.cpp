@@ -4,9 +4,10 @@
 #include "command_output.h"
 #include "env/file_helpers.h"
 #include "env/language.h"
+#include "env/startup_values.h"
 #include "env/text_ids.h"
-#include "evaluation/report_columns.h"
 #include "evaluation/report_rows.h"
+#include "evaluation/report_schema.h"
 #include "export/exported_report.h"
 #include "export/html_page.h"
 #include "logs/path_text.h"
@@ -166,8 +167,8 @@ int RunEvaluate(const RunOptions& o) {
   const exports::ExportedReport report = exports::ExportedReportOf(rows ? *rows : std::vector<evaluation::ReportRow>{}, type,
                                                                   {period.start, period.end});
   if (o.html) {
-    const exports::HtmlPageContext context{evaluation::ReportColumnsOf(type), rows ? RowTypes(*rows) : std::vector<std::string>{},
-                                  LanguageTag(o)};
+    const exports::HtmlPageContext context{evaluation::ReportColumnsOf(type, env::Startup().WithCirculate),
+                                           rows ? RowTypes(*rows) : std::vector<std::string>{}, LanguageTag(o)};
     if (WriteHtml(run.reportPath, base + ".html", context)) written.push_back(base + ".html");
     else complete = false;
   }

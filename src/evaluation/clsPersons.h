@@ -59,6 +59,8 @@ class clsPersons {
   std::int32_t DictationsTotalLength_Seconds() const { return totals_.seconds; }
   double DictationsTotalSizeMB() const { return static_cast<double>(totals_.sizeBytes) / kBytesPerMB; }
   std::int64_t DictationsTotalSizeBytes() const { return totals_.sizeBytes; }
+  // Every grand counter at once, as a person's are.
+  const Tally& Counted() const { return totals_; }
 
  private:
   void CountRecord(const logs::clsLogFile& record, clsPerson& person);

@@ -1,6 +1,7 @@
 // The priority classes.
 #include "evaluation/priority_class.h"
 
+#include "evaluation/report_schema.h"
 #include "platform/text.h"
 
 #include <string>
@@ -18,15 +19,7 @@ PriorityClass ClassifyPriority(std::string_view priority) {
 }
 
 std::string_view PriorityClassName(PriorityClass priorityClass) {
-  switch (priorityClass) {
-    case PriorityClass::Normal: return "normal";
-    case PriorityClass::High: return "high";
-    case PriorityClass::DeadLine: return "deadline";
-    case PriorityClass::UrgentMessage: return "urgent";
-    case PriorityClass::Blocked: return "blocked";
-    case PriorityClass::None: break;
-  }
-  return "";
+  return priorityClass == PriorityClass::None ? std::string_view() : PriorityColumnOf(priorityClass).machineName;
 }
 
 std::optional<PriorityClass> PriorityClassNamed(std::string_view name) {

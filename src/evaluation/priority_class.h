@@ -14,8 +14,8 @@ enum class PriorityClass { Normal, High, DeadLine, UrgentMessage, Blocked, None 
 // none.
 PriorityClass ClassifyPriority(std::string_view priority);
 
-// The five classes in column order, and their names on the command line ("normal", "high",
-// "deadline", "urgent", "blocked").
+// The five classes in column order, and their names on the command line and in the machine
+// formats ("normal", "high", "deadline", "urgent", "blocked"), those of their columns.
 inline constexpr PriorityClass kPriorityClasses[] = {PriorityClass::Normal, PriorityClass::High,
                                                      PriorityClass::DeadLine, PriorityClass::UrgentMessage,
                                                      PriorityClass::Blocked};

@@ -4,7 +4,7 @@
 #include "env/language.h"
 #include "env/text_ids.h"
 #include "evaluation/person_key.h"
-#include "evaluation/report_columns.h"
+#include "evaluation/report_schema.h"
 #include "evaluation/xml_text.h"
 #include "logs/dictation_enums.h"
 

@@ -9,12 +9,18 @@ namespace ovr::evaluation {
 
 using platform::report_xml::LibraryScope;
 
-std::string ReportRow::ValueOf(std::string_view element) const {
+std::optional<std::string> ReportRow::Find(std::string_view element) const {
   for (const auto& [name, value] : values) {
     if (name == element) return value;
   }
-  return {};
+  return std::nullopt;
 }
+
+std::optional<std::string> ReportRow::Find(ReportField field) const { return Find(ElementOf(field)); }
+
+std::string ReportRow::ValueOf(std::string_view element) const { return Find(element).value_or(""); }
+
+std::string ReportRow::ValueOf(ReportField field) const { return ValueOf(ElementOf(field)); }
 
 std::optional<std::vector<ReportRow>> ReadReportRows(std::string_view xmlPath, std::string& error) {
   LibraryScope scope;

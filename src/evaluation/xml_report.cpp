@@ -1,7 +1,8 @@
 // The XML report.
 #include "evaluation/xml_report.h"
 
-#include "evaluation/report_columns.h"
+#include "env/startup_values.h"
+#include "evaluation/report_schema.h"
 #include "evaluation/xml_text.h"
 #include "logs/dictation_enums.h"
 #include "platform/code_page.h"
@@ -17,8 +18,20 @@ void AddValue(std::string& xml, std::string_view element, std::string_view value
   AddXMLLine(xml, "<" + name + ">" + std::string(value) + "</" + name + ">");
 }
 
-void AddValue(std::string& xml, std::string_view element, std::int64_t value) {
-  AddValue(xml, element, std::to_string(value));
+void AddValue(std::string& xml, ReportField field, std::string_view value) { AddValue(xml, ElementOf(field), value); }
+
+void AddValue(std::string& xml, ReportField field, std::int64_t value) { AddValue(xml, field, std::to_string(value)); }
+
+// The values that a person's row and the sum row end with alike: the five priorities, length
+// and size.
+void AddCountedAlike(std::string& xml, const Tally& counted) {
+  AddValue(xml, ReportField::Normal, counted.normal);
+  AddValue(xml, ReportField::High, counted.high);
+  AddValue(xml, ReportField::DeadLine, counted.deadline);
+  AddValue(xml, ReportField::UrgentMessage, counted.urgent);
+  AddValue(xml, ReportField::Blocked, counted.blocked);
+  AddValue(xml, ReportField::Length, FormatLength(counted.hours, counted.minutes, counted.seconds));
+  AddValue(xml, ReportField::Size, FormatSizeMBOfBytes(counted.sizeBytes));
 }
 
 }  // namespace
@@ -29,51 +42,40 @@ void AddDocumentHead(std::string& xml, std::string_view stylesheetFileName, std:
   AddXMLLine(xml, "<?xml:stylesheet type=\"text/xsl\" href=\"" + std::string(stylesheetFileName) + "\"?>");
   AddXMLLine(xml, "<data>");
   AddXMLLine(xml, "<row typ=\"title\">");
-  AddValue(xml, "title", title);
+  AddValue(xml, kTitleElement, title);
   AddXMLLine(xml, "</row>");
   AddXMLLine(xml, "<row typ=\"title\">");
-  AddValue(xml, "subtitle", subTitle);
+  AddValue(xml, kSubtitleElement, subTitle);
   AddXMLLine(xml, "</row>");
 }
 
+// A person's row carries every count, whichever the type shows; the sum row only the columns
+// of the type.
 std::string GetDataRow(const clsPerson& person, std::int32_t rowNumber) {
   std::string row;
   AddXMLLine(row, "<row typ=\"data\">");
-  AddValue(row, "rownumber", rowNumber);
-  AddValue(row, "description", ConvertToXMLText(person.Description()));
-  AddValue(row, "total", static_cast<std::int64_t>(person.CountFinished()) + person.CountUnFinished());
-  AddValue(row, "written", person.CountWritten());
-  AddValue(row, "finished", person.CountFinished());
-  AddValue(row, "unfinished", person.CountUnFinished());
-  AddValue(row, "pnormal", person.CountPrioNormal());
-  AddValue(row, "phigh", person.CountPrioHigh());
-  AddValue(row, "pdeadline", person.CountPrioDeadLine());
-  AddValue(row, "purgentmessage", person.CountPrioUrgentMessage());
-  AddValue(row, "pblocked", person.CountPrioBlocked());
-  AddValue(row, "totallength", FormatLength(person.TotalLength_Hours(), person.TotalLength_Minutes(), person.TotalLength_Seconds()));
-  AddValue(row, "totalsizemb", FormatSizeMBOfBytes(person.TotalSizeBytes()));
+  AddValue(row, ReportField::RowNumber, rowNumber);
+  AddValue(row, ReportField::Name, ConvertToXMLText(person.Description()));
+  AddValue(row, ReportField::Total, static_cast<std::int64_t>(person.CountFinished()) + person.CountUnFinished());
+  AddValue(row, ReportField::Written, person.CountWritten());
+  AddValue(row, ReportField::Finished, person.CountFinished());
+  AddValue(row, ReportField::Unfinished, person.CountUnFinished());
+  AddCountedAlike(row, person.Counted());
   AddXMLLine(row, "</row>");
   return row;
 }
 
 void AddSumRow(std::string& xml, const clsPersons& persons, std::int32_t evaluationType) {
   AddXMLLine(xml, "<row typ=\"sum\">");
-  AddValue(xml, "rownumber", "-");
-  AddValue(xml, "description", persons.Count());
-  if (const auto third = ThirdColumnOf(evaluationType)) {
-    const std::int32_t value = third->element == "total"     ? persons.DictationsCountTotal()
-                               : third->element == "written" ? persons.DictationsCountWritten()
-                                                             : persons.DictationsCountFinished();
-    AddValue(xml, third->element, value);
+  AddValue(xml, ReportField::RowNumber, "-");
+  AddValue(xml, ReportField::Name, persons.Count());
+  if (const auto third = ThirdColumnOf(evaluationType, env::Startup().WithCirculate)) {
+    const std::int32_t value = third->field == ReportField::Total     ? persons.DictationsCountTotal()
+                               : third->field == ReportField::Written ? persons.DictationsCountWritten()
+                                                                      : persons.DictationsCountFinished();
+    AddValue(xml, third->field, value);
   }
-  AddValue(xml, "pnormal", persons.DictationsCountPNormal());
-  AddValue(xml, "phigh", persons.DictationsCountPHigh());
-  AddValue(xml, "pdeadline", persons.DictationsCountPDeadline());
-  AddValue(xml, "purgentmessage", persons.DictationsCountPUrgentMessage());
-  AddValue(xml, "pblocked", persons.DictationsCountPBlocked());
-  AddValue(xml, "totallength", FormatLength(persons.DictationsTotalLength_Hours(), persons.DictationsTotalLength_Minutes(),
-                                            persons.DictationsTotalLength_Seconds()));
-  AddValue(xml, "totalsizemb", FormatSizeMBOfBytes(persons.DictationsTotalSizeBytes()));
+  AddCountedAlike(xml, persons.Counted());
   AddXMLLine(xml, "</row>");
 }
 

@@ -20,7 +20,8 @@ void AddDocumentHead(std::string& xml, std::string_view stylesheetFileName, std:
 // The 15 lines of one person's row, each ended by CR LF.
 std::string GetDataRow(const clsPerson& person, std::int32_t rowNumber);
 
-// The sum row from the grand totals; its third value line by evaluation type.
+// The sum row from the grand totals; its third value line by evaluation type and the
+// process-wide circulation setting.
 void AddSumRow(std::string& xml, const clsPersons& persons, std::int32_t evaluationType);
 
 void AddDocumentFoot(std::string& xml);

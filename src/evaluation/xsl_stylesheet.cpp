@@ -1,7 +1,8 @@
 // The XSL stylesheet of a report.
 #include "evaluation/xsl_stylesheet.h"
 
-#include "evaluation/report_columns.h"
+#include "env/startup_values.h"
+#include "evaluation/report_schema.h"
 #include "evaluation/xml_text.h"
 #include "platform/code_page.h"
 #include "platform/file_system.h"
@@ -9,8 +10,9 @@
 namespace ovr::evaluation {
 namespace {
 
-void AddCells(std::string& xsl, std::string_view open, std::string_view close, std::int32_t evaluationType) {
-  for (const auto& column : ReportColumnsOf(evaluationType)) {
+void AddCells(std::string& xsl, std::string_view open, std::string_view close,
+              const std::vector<ReportColumn>& columns) {
+  for (const auto& column : columns) {
     AddXMLLine(xsl, std::string(open) + "<xsl:value-of select=\"" + std::string(column.element) + "\"/>" + std::string(close));
   }
 }
@@ -18,6 +20,7 @@ void AddCells(std::string& xsl, std::string_view open, std::string_view close, s
 }  // namespace
 
 std::string GetXSLText(std::int32_t evaluationType) {
+  const auto columns = ReportColumnsOf(evaluationType, env::Startup().WithCirculate);
   std::string xsl;
   for (const char* line : {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>", "<xsl:stylesheet xmlns:xsl=\"uri:xsl\">",
                            "<xsl:template match=\"/\">", "", "<HTML>", "", "<HEAD>", "    <style type='text/css'>",
@@ -29,7 +32,7 @@ std::string GetXSLText(std::int32_t evaluationType) {
     AddXMLLine(xsl, line);
   }
   auto heading = [&](std::string_view text) { AddXMLLine(xsl, "    <TD><B>" + std::string(text) + "</B></TD>"); };
-  for (const auto& column : ReportColumnsOf(evaluationType)) heading(ColumnHeading(column));
+  for (const auto& column : columns) heading(ColumnHeading(column));
 
   for (const char* line : {"  </TR>", "", "  <xsl:for-each select=\"data/row\">", "    <xsl:if test=\"@typ[.='title']\">",
                            "      <H3><xsl:value-of select=\"title\"/></H3 >",
@@ -37,11 +40,11 @@ std::string GetXSLText(std::int32_t evaluationType) {
                            "    <xsl:if test=\"@typ[.='data']\">", "      <TR ALIGN=\"right\">"}) {
     AddXMLLine(xsl, line);
   }
-  AddCells(xsl, "        <TD bgcolor=\"#FFFFFF\">", "</TD>", evaluationType);
+  AddCells(xsl, "        <TD bgcolor=\"#FFFFFF\">", "</TD>", columns);
   for (const char* line : {"      </TR>", "    </xsl:if>", "    <xsl:if test=\"@typ[.='sum']\">", "      <TR ALIGN=\"right\">"}) {
     AddXMLLine(xsl, line);
   }
-  AddCells(xsl, "        <TD bgcolor=\"#E3DAF6\"><B>", "</B></TD>", evaluationType);
+  AddCells(xsl, "        <TD bgcolor=\"#E3DAF6\"><B>", "</B></TD>", columns);
   for (const char* line : {"      </TR>", "    </xsl:if>", "", "  </xsl:for-each>", "", "</TABLE>", "</BODY>", "</HTML>", "",
                            "</xsl:template>", "</xsl:stylesheet>"}) {
     AddXMLLine(xsl, line);

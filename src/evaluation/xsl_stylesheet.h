@@ -7,7 +7,8 @@
 
 namespace ovr::evaluation {
 
-// The stylesheet text for the evaluation type, every line ended by CR LF.
+// The stylesheet text for the evaluation type, its third column chosen by the process-wide
+// circulation setting, every line ended by CR LF.
 std::string GetXSLText(std::int32_t evaluationType);
 
 // Writes the stylesheet in the code page, replacing an existing file only once the new one

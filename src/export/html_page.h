@@ -4,7 +4,7 @@
 // every printed page), names left and numbers right, print CSS, no script, no external file.
 #pragma once
 
-#include "evaluation/report_columns.h"
+#include "evaluation/report_schema.h"
 
 #include <optional>
 #include <string>

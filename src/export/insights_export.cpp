@@ -5,7 +5,7 @@
 #include "env/text_ids.h"
 #include "export/insights_text.h"
 #include "evaluation/priority_class.h"
-#include "evaluation/report_columns.h"
+#include "evaluation/report_schema.h"
 #include "export/json_text.h"
 #include "logs/dictation_enums.h"
 

@@ -7,6 +7,8 @@
 namespace ovr::exports {
 namespace {
 
+using evaluation::ValueKind;
+
 std::string QuotedField(const std::string& text, const DelimitedStyle& style) {
   if (!style.quoted) {
     std::string flat = text;
@@ -80,17 +82,17 @@ DelimitedStyle TsvStyle() { return {"\t", ".", "\n", false, false}; }
 
 std::string FormatDelimited(const ExportedReport& report, const DelimitedStyle& style,
                             const platform::RegionalSettings& reportSettings) {
-  const auto columns = ExportColumns();
+  const auto columns = evaluation::AllReportColumns();
   std::string text = style.byteOrderMark ? "\xEF\xBB\xBF" : "";
   auto addLine = [&](auto cellOf) {
     std::vector<std::string> fields;
     for (const auto& column : columns) fields.push_back(cellOf(column));
     text += DelimitedLine(fields, style);
   };
-  addLine([](const ExportColumn& column) { return ExportHeading(column); });
+  addLine([](const evaluation::ReportColumn& column) { return evaluation::ColumnHeading(column); });
   auto addRow = [&](const evaluation::ReportRow& row) {
-    addLine([&](const ExportColumn& column) {
-      const auto value = ValueIn(row, column.column.element);
+    addLine([&](const evaluation::ReportColumn& column) {
+      const auto value = row.Find(column.element);
       return value ? Cell(*value, column.kind, style, reportSettings) : std::string();
     });
   };

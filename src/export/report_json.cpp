@@ -14,6 +14,7 @@
 namespace ovr::exports {
 namespace {
 
+using evaluation::ReportField;
 using Member = JsonMember;
 
 class RowValues {
@@ -21,31 +22,31 @@ class RowValues {
   RowValues(const evaluation::ReportRow& row, const platform::RegionalSettings& settings)
       : row_(row), settings_(settings) {}
 
-  std::string Text(std::string_view element) const {
-    const auto value = ValueIn(row_, element);
+  std::string Text(ReportField field) const {
+    const auto value = row_.Find(field);
     return value ? JsonString(*value) : "null";
   }
-  std::string Count(std::string_view element) const {
-    const auto value = ValueIn(row_, element);
+  std::string Count(ReportField field) const {
+    const auto value = row_.Find(field);
     const auto count = value ? ReadCount(*value, settings_.decimalSeparator) : std::nullopt;
     return count ? std::to_string(*count) : "null";
   }
   std::string LengthSeconds() const {
-    const auto value = ValueIn(row_, "totallength");
+    const auto value = row_.Find(ReportField::Length);
     const auto seconds = value ? ReadLengthSeconds(*value) : std::nullopt;
     return seconds ? std::to_string(*seconds) : "null";
   }
   std::string SizeMB() const {
-    const auto value = ValueIn(row_, "totalsizemb");
+    const auto value = row_.Find(ReportField::Size);
     const auto size = value ? ReadDecimal(*value, settings_.decimalSeparator) : std::nullopt;
     return size ? *size : "null";
   }
   std::string Priorities() const {
-    return JsonInlineObject({{"normal", Count("pnormal")},
-                         {"high", Count("phigh")},
-                         {"deadline", Count("pdeadline")},
-                         {"urgent_message", Count("purgentmessage")},
-                         {"blocked", Count("pblocked")}});
+    return JsonInlineObject({{"normal", Count(ReportField::Normal)},
+                             {"high", Count(ReportField::High)},
+                             {"deadline", Count(ReportField::DeadLine)},
+                             {"urgent_message", Count(ReportField::UrgentMessage)},
+                             {"blocked", Count(ReportField::Blocked)}});
   }
 
  private:
@@ -55,26 +56,26 @@ class RowValues {
 
 // The members after number and name, the same in a person's row and in the sum.
 std::vector<Member> Counts(const RowValues& values) {
-  return {{"total", values.Count("total")},
-          {"written", values.Count("written")},
-          {"finished", values.Count("finished")},
-          {"unfinished", values.Count("unfinished")},
+  return {{"total", values.Count(ReportField::Total)},
+          {"written", values.Count(ReportField::Written)},
+          {"finished", values.Count(ReportField::Finished)},
+          {"unfinished", values.Count(ReportField::Unfinished)},
           {"priority", values.Priorities()},
-          {"length", values.Text("totallength")},
+          {"length", values.Text(ReportField::Length)},
           {"length_seconds", values.LengthSeconds()},
           {"size_mb", values.SizeMB()}};
 }
 
 std::string PersonRow(const evaluation::ReportRow& row, const platform::RegionalSettings& settings) {
   const RowValues values(row, settings);
-  std::vector<Member> members = {{"number", values.Count("rownumber")}, {"name", values.Text("description")}};
+  std::vector<Member> members = {{"number", values.Count(ReportField::RowNumber)}, {"name", values.Text(ReportField::Name)}};
   for (auto& member : Counts(values)) members.push_back(std::move(member));
   return JsonObject(members, 4);
 }
 
 std::string SumRow(const evaluation::ReportRow& row, const platform::RegionalSettings& settings) {
   const RowValues values(row, settings);
-  std::vector<Member> members = {{"persons", values.Count("description")}};
+  std::vector<Member> members = {{"persons", values.Count(ReportField::Name)}};
   for (auto& member : Counts(values)) members.push_back(std::move(member));
   return JsonObject(members, 2);
 }

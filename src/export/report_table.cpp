@@ -2,13 +2,13 @@
 #include "export/report_table.h"
 
 #include "env/language.h"
+#include "env/startup_values.h"
 #include "env/text_ids.h"
-#include "evaluation/report_columns.h"
+#include "evaluation/report_schema.h"
 #include "platform/text.h"
 #include "export/text_table.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <numeric>
 #include <string_view>
@@ -16,36 +16,15 @@
 namespace ovr::exports {
 namespace {
 
+using evaluation::ReportField;
 using evaluation::ReportRow;
 
 // Blanks between two columns; one only where the table would not fit otherwise.
 constexpr std::size_t kGap = 2;
 constexpr std::size_t kNarrowGap = 1;
 
-// The counts that, with the other priorities, make up a row's total.
-constexpr std::array<std::string_view, 5> kPriorityElements = {"pnormal", "phigh", "pdeadline", "purgentmessage",
-                                                               "pblocked"};
 // The other priorities are no element of the report: the table works them out.
 constexpr std::string_view kOtherPriorities = "";
-
-struct ShortHeading {
-  std::string_view element;
-  std::int32_t textId;
-};
-// Number and name are short already.
-constexpr std::array<ShortHeading, 11> kShortHeadings = {{
-    {"total", env::kTextTotalShort},
-    {"finished", env::kTextFinishedShort},
-    {"written", env::kTextWrittenShort},
-    {"pnormal", env::kTextNormalShort},
-    {"phigh", env::kTextHighShort},
-    {"pdeadline", env::kTextDeadlineShort},
-    {"purgentmessage", env::kTextUrgentMessageShort},
-    {"pblocked", env::kTextBlockedShort},
-    {kOtherPriorities, env::kTextOtherPriorityShort},
-    {"totallength", env::kTextLengthShort},
-    {"totalsizemb", env::kTextSizeShort},
-}};
 
 struct TableColumn {
   std::string_view element;
@@ -56,18 +35,15 @@ struct TableColumn {
 
 std::vector<TableColumn> TableColumnsOf(std::int32_t evaluationType) {
   std::vector<TableColumn> columns;
-  auto add = [&](std::string_view element, std::string heading, bool isText) {
-    std::string shortHeading = heading;
-    for (const auto& known : kShortHeadings) {
-      if (known.element == element) shortHeading = env::GetText(known.textId);
-    }
-    // The texts come from a language file: a control character in one must not break the table.
+  // The texts come from a language file: a control character in one must not break the table.
+  auto add = [&](std::string_view element, const std::string& heading, const std::string& shortHeading, bool isText) {
     columns.push_back({element, platform::TerminalSafe(heading), platform::TerminalSafe(shortHeading), isText});
   };
-  for (const auto& column : evaluation::ReportColumnsOf(evaluationType)) {
-    add(column.element, evaluation::ColumnHeading(column), column.isText);
-    if (column.element == kPriorityElements.back()) {
-      add(kOtherPriorities, env::GetText(env::kTextOtherPriorityHeading), false);
+  for (const auto& column : evaluation::ReportColumnsOf(evaluationType, env::Startup().WithCirculate)) {
+    add(column.element, evaluation::ColumnHeading(column), evaluation::ShortColumnHeading(column), column.isText);
+    if (column.field == ReportField::Blocked) {  // after the last priority
+      add(kOtherPriorities, env::GetText(env::kTextOtherPriorityHeading), env::GetText(env::kTextOtherPriorityShort),
+          false);
     }
   }
   return columns;
@@ -90,7 +66,7 @@ std::optional<std::int64_t> PersonsTotal(const std::vector<ReportRow>& rows) {
   std::int64_t total = 0;
   for (const auto& row : rows) {
     if (row.type != "data") continue;
-    const auto count = CountOf(row.ValueOf("total"));
+    const auto count = CountOf(row.ValueOf(ReportField::Total));
     if (!count || __builtin_add_overflow(total, *count, &total)) return std::nullopt;
   }
   return total;
@@ -100,8 +76,8 @@ std::optional<std::int64_t> PersonsTotal(const std::vector<ReportRow>& rows) {
 std::string OtherPriorities(const ReportRow& row, std::optional<std::int64_t> total) {
   if (!total) return {};
   std::int64_t rest = *total;
-  for (const auto element : kPriorityElements) {
-    const auto count = CountOf(row.ValueOf(element));
+  for (const auto priorityClass : evaluation::kPriorityClasses) {
+    const auto count = CountOf(row.ValueOf(evaluation::PriorityColumnOf(priorityClass).element));
     if (!count || __builtin_sub_overflow(rest, *count, &rest)) return {};
   }
   return std::to_string(rest);
@@ -185,10 +161,10 @@ Table ReadTable(const std::vector<ReportRow>& rows, const std::vector<TableColum
     TableLine line{{}, row.type == "sum"};
     if (line.isSum) {
       table.sum = &row;
-      table.personsCount = platform::TerminalSafe(row.ValueOf("description"));
+      table.personsCount = platform::TerminalSafe(row.ValueOf(ReportField::Name));
     }
     const auto total =
-        line.isSum && row.ValueOf("total").empty() ? table.personsTotal : CountOf(row.ValueOf("total"));
+        line.isSum && row.ValueOf(ReportField::Total).empty() ? table.personsTotal : CountOf(row.ValueOf(ReportField::Total));
     for (std::size_t c = 0; c < columns.size(); ++c) {
       if (columns[c].element == kOtherPriorities) {
         line.cells.push_back(OtherPriorities(row, total));
@@ -260,7 +236,8 @@ std::vector<std::string> LegendOf(const std::vector<TableColumn>& columns, std::
                                   bool shortHeadings) {
   std::vector<std::string> legend;
   if (shortHeadings) legend.push_back(env::GetText(env::kTextPriorityLegend));
-  if (const auto third = evaluation::ThirdColumnOf(evaluationType); third && third->element != "total") {
+  if (const auto third = evaluation::ThirdColumnOf(evaluationType, env::Startup().WithCirculate);
+      third && third->field != ReportField::Total) {
     for (const auto& column : columns) {
       if (column.element != third->element) continue;
       legend.push_back(env::GetText(env::kTextPrioritiesAddUpToAll,
@@ -273,14 +250,14 @@ std::vector<std::string> LegendOf(const std::vector<TableColumn>& columns, std::
 // Dictations, persons, total length and size, as the sum row has them; none without a sum row.
 std::optional<std::string> SummaryOf(const Table& table) {
   if (!table.sum) return std::nullopt;
-  const std::string totalText = table.sum->ValueOf("total");
+  const std::string totalText = table.sum->ValueOf(ReportField::Total);
   const auto dictations = totalText.empty() ? table.personsTotal : CountOf(totalText);
   if (!dictations) return std::nullopt;
   const std::int32_t dictationsText = *dictations == 1 ? env::kTextOneDictation : env::kTextDictationCount;
   return env::GetText(env::kTextSummary, {env::GetText(dictationsText, {std::to_string(*dictations)}),
                                           Literal(PersonsLabel(table.personsCount)),
-                                          Literal(platform::TerminalSafe(table.sum->ValueOf("totallength"))),
-                                          Literal(platform::TerminalSafe(table.sum->ValueOf("totalsizemb")))});
+                                          Literal(platform::TerminalSafe(table.sum->ValueOf(ReportField::Length))),
+                                          Literal(platform::TerminalSafe(table.sum->ValueOf(ReportField::Size)))});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The page around the report's rendering: title, heading row in <thead>, alignment classes,
 // the sum set apart, every cell's text kept, nothing active and nothing from outside.
-#include "evaluation/report_columns.h"
+#include "evaluation/report_schema.h"
 #include "export/html_page.h"
 #include "html_reading.h"
 #include "logs/dictation_enums.h"
@@ -34,7 +34,9 @@ std::string Rendering(const std::string& name, const std::string& extra = {}) {
 }
 
 HtmlPageContext Context() {
-  return {{{10101, "", "rownumber"}, {10102, "", "description", true}, {10103, "", "total"}},
+  using evaluation::ColumnOf;
+  using evaluation::ReportField;
+  return {{ColumnOf(ReportField::RowNumber), ColumnOf(ReportField::Name), ColumnOf(ReportField::Total)},
           {"data", "data", "sum"},
           "en"};
 }
