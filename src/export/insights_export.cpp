@@ -6,8 +6,8 @@
 #include "export/insights_text.h"
 #include "evaluation/priority_class.h"
 #include "evaluation/report_schema.h"
+#include "export/json_head.h"
 #include "export/json_text.h"
-#include "logs/dictation_enums.h"
 
 namespace ovr::exports {
 namespace {
@@ -118,17 +118,13 @@ std::string FormatInsightsJson(const Insights& insights, const std::string& titl
     persons += (i > 0 ? ", " : "") + PersonJson(insights, insights.persons[i], insights.persons[i].description, 2);
   }
   persons += "]";
-  return JsonObject({{"title", JsonString(title)},
-                     {"subtitle", JsonString(subTitle)},
-                     {"by", JsonString(insights.evaluationType == logs::etByAuthor ? "author" : "typist")},
-                     {"period", JsonInlineObject({{"start", JsonDateTime(insights.from)}, {"end", JsonDateTime(insights.to)}})},
-                     {"backlogAsOf", insights.backlogApplies ? JsonDateTime(insights.backlogMoment) : "null"},
-                     {"loadPer", JsonString(LoadPer(insights.bucket))},
-                     {"loadStarts", buckets},
-                     {"persons", persons},
-                     {"all", PersonJson(insights, insights.all, "", 2)}},
-                    0) +
-         "\n";
+  std::vector<JsonMember> members = JsonHead(title, subTitle, insights.evaluationType, insights.from, insights.to);
+  members.push_back({"backlogAsOf", insights.backlogApplies ? JsonDateTime(insights.backlogMoment) : "null"});
+  members.push_back({"loadPer", JsonString(LoadPer(insights.bucket))});
+  members.push_back({"loadStarts", buckets});
+  members.push_back({"persons", persons});
+  members.push_back({"all", PersonJson(insights, insights.all, "", 2)});
+  return JsonObject(members, 0) + "\n";
 }
 
 }  // namespace ovr::exports

@@ -1,12 +1,11 @@
 // The report as JSON.
 #include "export/report_json.h"
 
+#include "evaluation/report_schema.h"
+#include "export/json_head.h"
 #include "export/json_text.h"
-#include "logs/dictation_enums.h"
-#include "platform/ole_date.h"
 #include "export/report_numbers.h"
 
-#include <cstdio>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -14,7 +13,9 @@
 namespace ovr::exports {
 namespace {
 
+using evaluation::ReportColumn;
 using evaluation::ReportField;
+using evaluation::ValueKind;
 using Member = JsonMember;
 
 class RowValues {
@@ -42,11 +43,12 @@ class RowValues {
     return size ? *size : "null";
   }
   std::string Priorities() const {
-    return JsonInlineObject({{"normal", Count(ReportField::Normal)},
-                             {"high", Count(ReportField::High)},
-                             {"deadline", Count(ReportField::DeadLine)},
-                             {"urgent_message", Count(ReportField::UrgentMessage)},
-                             {"blocked", Count(ReportField::Blocked)}});
+    std::vector<Member> priorities;
+    for (const auto priorityClass : evaluation::kPriorityClasses) {
+      const ReportColumn& column = evaluation::PriorityColumnOf(priorityClass);
+      priorities.push_back({column.machineName, Count(column.field)});
+    }
+    return JsonInlineObject(priorities);
   }
 
  private:
@@ -54,27 +56,50 @@ class RowValues {
   const platform::RegionalSettings& settings_;
 };
 
-// The members after number and name, the same in a person's row and in the sum.
+Member Named(ReportField field, std::string value) {
+  return {evaluation::ColumnOf(field).machineName, std::move(value)};
+}
+
+// The members after number and name, the same in a person's row and in the sum: every count
+// the report carries, the priorities in an object of their own where the first of them
+// stands, the length as the report writes it and in seconds, and the size.
 std::vector<Member> Counts(const RowValues& values) {
-  return {{"total", values.Count(ReportField::Total)},
-          {"written", values.Count(ReportField::Written)},
-          {"finished", values.Count(ReportField::Finished)},
-          {"unfinished", values.Count(ReportField::Unfinished)},
-          {"priority", values.Priorities()},
-          {"length", values.Text(ReportField::Length)},
-          {"length_seconds", values.LengthSeconds()},
-          {"size_mb", values.SizeMB()}};
+  std::vector<Member> members;
+  for (const auto& column : evaluation::AllReportColumns()) {
+    switch (column.kind) {
+      case ValueKind::RowNumber:
+      case ValueKind::Name:
+        break;
+      case ValueKind::Count:
+        if (const auto priorityClass = evaluation::PriorityClassOf(column); !priorityClass) {
+          members.push_back({column.machineName, values.Count(column.field)});
+        } else if (*priorityClass == evaluation::kPriorityClasses[0]) {
+          members.push_back({"priority", values.Priorities()});
+        }
+        break;
+      case ValueKind::Length:
+        members.push_back({"length", values.Text(column.field)});
+        members.push_back({column.machineName, values.LengthSeconds()});
+        break;
+      case ValueKind::SizeMB:
+        members.push_back({column.machineName, values.SizeMB()});
+        break;
+    }
+  }
+  return members;
 }
 
 std::string PersonRow(const evaluation::ReportRow& row, const platform::RegionalSettings& settings) {
   const RowValues values(row, settings);
-  std::vector<Member> members = {{"number", values.Count(ReportField::RowNumber)}, {"name", values.Text(ReportField::Name)}};
+  std::vector<Member> members = {Named(ReportField::RowNumber, values.Count(ReportField::RowNumber)),
+                                 Named(ReportField::Name, values.Text(ReportField::Name))};
   for (auto& member : Counts(values)) members.push_back(std::move(member));
   return JsonObject(members, 4);
 }
 
 std::string SumRow(const evaluation::ReportRow& row, const platform::RegionalSettings& settings) {
   const RowValues values(row, settings);
+  // The sum row's name column holds the count of persons.
   std::vector<Member> members = {{"persons", values.Count(ReportField::Name)}};
   for (auto& member : Counts(values)) members.push_back(std::move(member));
   return JsonObject(members, 2);
@@ -89,17 +114,11 @@ std::string FormatJson(const ExportedReport& report, const platform::RegionalSet
     rows += PersonRow(report.persons[i], reportSettings);
   }
   rows += report.persons.empty() ? "]" : "\n  ]";
-  const std::string evaluation = report.evaluationType == logs::etByAuthor   ? "\"author\""
-                                 : report.evaluationType == logs::etByTypist ? "\"typist\""
-                                                                              : "null";
-  return JsonObject({{"title", JsonString(report.title)},
-                 {"subtitle", JsonString(report.subtitle)},
-                 {"evaluation", evaluation},
-                 {"period", JsonInlineObject({{"start", JsonDateTime(report.period.start)}, {"end", JsonDateTime(report.period.end)}})},
-                 {"rows", rows},
-                 {"sum", report.sum ? SumRow(*report.sum, reportSettings) : "null"}},
-                0) +
-         "\n";
+  std::vector<Member> members =
+      JsonHead(report.title, report.subtitle, report.evaluationType, report.period.start, report.period.end);
+  members.push_back({"rows", rows});
+  members.push_back({"sum", report.sum ? SumRow(*report.sum, reportSettings) : "null"});
+  return JsonObject(members, 0) + "\n";
 }
 
 }  // namespace ovr::exports

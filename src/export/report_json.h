@@ -9,13 +9,14 @@
 
 namespace ovr::exports {
 
-// {"title", "subtitle", "evaluation": "author" | "typist", "period": {"start", "end"},
-//  "rows": [...], "sum": {...}}. A row has "number", "name", "total", "written", "finished",
-// "unfinished", "priority" {"normal", "high", "deadline", "urgent_message", "blocked"},
-// "length" ("HH:MM:SS"), "length_seconds" and "size_mb"; the sum has "persons" in place of
-// number and name, and null for the counts its report row does not carry. Dates are ISO 8601
-// in local time without offset. Sizes are read in the regional settings in force when the
-// report was written, `reportSettings`; a value that cannot be read is null. Ends with LF.
+// {"title", "subtitle", "by": "author" | "typist", "period": {"start", "end"}, "rows": [...],
+//  "sum": {...}}, its names camelCase as the insights' are. A row has "number", "name",
+// "total", "written", "finished", "unfinished", "priority" {"normal", "high", "deadline",
+// "urgent", "blocked"}, "length" ("HH:MM:SS"), "lengthSeconds" and "sizeMB", the names of the
+// report's columns; the sum has "persons" in place of number and name, and null for the counts
+// its report row does not carry. Dates are ISO 8601 in local time without offset. Sizes are
+// read in the regional settings in force when the report was written, `reportSettings`; a
+// value that cannot be read is null. Ends with LF.
 std::string FormatJson(const ExportedReport& report, const platform::RegionalSettings& reportSettings);
 
 }  // namespace ovr::exports

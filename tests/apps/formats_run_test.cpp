@@ -114,21 +114,21 @@ TEST_F(Formats, JsonOfTheExampleMatchesTheGoldenFilesInEitherRegion) {
     EXPECT_EQ((*e)["period"]["end"].text, "2026-11-30T23:59:59");
     ASSERT_EQ((*e)["rows"].items.size(), (*g)["rows"].items.size());
     auto sameNumbers = [](const JsonValue& a, const JsonValue& b) {
-      for (const char* key : {"total", "written", "finished", "unfinished", "length_seconds"}) {
+      for (const char* key : {"total", "written", "finished", "unfinished", "lengthSeconds"}) {
         EXPECT_EQ(a[key].text, b[key].text) << key;
       }
-      for (const char* key : {"normal", "high", "deadline", "urgent_message", "blocked"}) {
+      for (const char* key : {"normal", "high", "deadline", "urgent", "blocked"}) {
         EXPECT_EQ(a["priority"][key].text, b["priority"][key].text) << key;
       }
-      EXPECT_EQ(a["size_mb"].kind, JsonValue::Kind::Number);
-      EXPECT_DOUBLE_EQ(a["size_mb"].Number(), b["size_mb"].Number());
+      EXPECT_EQ(a["sizeMB"].kind, JsonValue::Kind::Number);
+      EXPECT_DOUBLE_EQ(a["sizeMB"].Number(), b["sizeMB"].Number());
     };
     for (std::size_t r = 0; r < (*g)["rows"].items.size(); ++r) {
       EXPECT_EQ((*e)["rows"][r]["name"].text, (*g)["rows"][r]["name"].text);
       sameNumbers((*e)["rows"][r], (*g)["rows"][r]);
     }
     sameNumbers((*e)["sum"], (*g)["sum"]);
-    EXPECT_GT((*g)["sum"]["size_mb"].Number(), 100.0);  // a size with decimals and more than three digits
+    EXPECT_GT((*g)["sum"]["sizeMB"].Number(), 100.0);  // a size with decimals and more than three digits
   }
 }
 
@@ -228,7 +228,7 @@ TEST_F(HostileNames, ComeBackFromEveryFormat) {
   ASSERT_TRUE(document) << error << "\n" << json.out;
   ASSERT_EQ((*document)["rows"].items.size(), names.size());
   for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ((*document)["rows"][i]["name"].text, names[i]);
-  EXPECT_DOUBLE_EQ((*document)["sum"]["size_mb"].Number(), 3.0);
+  EXPECT_DOUBLE_EQ((*document)["sum"]["sizeMB"].Number(), 3.0);
 }
 
 TEST_F(HostileNames, StayInTheirCellsOfThePage) {

@@ -65,16 +65,16 @@ TEST(JsonText, EscapesWhatJsonMustAndReplacesBrokenUtf8) {
 TEST(JsonReport, HasTheDocumentsShape) {
   const auto report = ovr::testing::AuthorReport({PersonRow("1", "Becker", "357,969", "06:21:50")}, SumRow("1", "357,969"));
   const JsonValue json = Parsed(FormatJson(report, platform::RegionalSettings::GermanGermany()));
-  EXPECT_EQ(json.Keys(), (std::vector<std::string>{"title", "subtitle", "evaluation", "period", "rows", "sum"}));
+  EXPECT_EQ(json.Keys(), (std::vector<std::string>{"title", "subtitle", "by", "period", "rows", "sum"}));
   EXPECT_EQ(json["title"].text, "Dictations by author");
   EXPECT_EQ(json["subtitle"].text, "Period: November 2026");
-  EXPECT_EQ(json["evaluation"].text, "author");
+  EXPECT_EQ(json["by"].text, "author");
   EXPECT_EQ(json["period"]["start"].text, "2026-11-01T00:00:00");
   EXPECT_EQ(json["period"]["end"].text, "2026-11-30T23:59:59");
   ASSERT_EQ(json["rows"].items.size(), 1u);
   const JsonValue& row = json["rows"][0];
   EXPECT_EQ(row.Keys(), (std::vector<std::string>{"number", "name", "total", "written", "finished", "unfinished",
-                                                  "priority", "length", "length_seconds", "size_mb"}));
+                                                  "priority", "length", "lengthSeconds", "sizeMB"}));
   EXPECT_EQ(row["number"].text, "1");
   EXPECT_EQ(row["name"].text, "Becker");
   const std::vector<std::pair<const char*, const char*>> counts = {
@@ -83,16 +83,16 @@ TEST(JsonReport, HasTheDocumentsShape) {
     EXPECT_EQ(row[key].kind, JsonValue::Kind::Number) << key;
     EXPECT_EQ(row[key].text, value) << key;
   }
-  EXPECT_EQ(row["priority"].Keys(), (std::vector<std::string>{"normal", "high", "deadline", "urgent_message", "blocked"}));
+  EXPECT_EQ(row["priority"].Keys(), (std::vector<std::string>{"normal", "high", "deadline", "urgent", "blocked"}));
   EXPECT_EQ(row["priority"]["normal"].text, "1");
   EXPECT_EQ(row["priority"]["high"].text, "2");
   EXPECT_EQ(row["priority"]["deadline"].text, "3");
-  EXPECT_EQ(row["priority"]["urgent_message"].text, "4");
+  EXPECT_EQ(row["priority"]["urgent"].text, "4");
   EXPECT_EQ(row["priority"]["blocked"].text, "0");
   EXPECT_EQ(row["length"].text, "06:21:50");
-  EXPECT_EQ(row["length_seconds"].text, "22910");
-  EXPECT_EQ(row["size_mb"].kind, JsonValue::Kind::Number);
-  EXPECT_DOUBLE_EQ(row["size_mb"].Number(), 357.969);
+  EXPECT_EQ(row["lengthSeconds"].text, "22910");
+  EXPECT_EQ(row["sizeMB"].kind, JsonValue::Kind::Number);
+  EXPECT_DOUBLE_EQ(row["sizeMB"].Number(), 357.969);
 
   // The sum counts persons and has no written, finished or unfinished count in its row.
   const JsonValue& sum = json["sum"];
@@ -102,7 +102,7 @@ TEST(JsonReport, HasTheDocumentsShape) {
   for (const char* key : {"written", "finished", "unfinished"}) {
     EXPECT_TRUE(sum.Has(key) && sum[key].IsNull()) << key;
   }
-  EXPECT_EQ(sum["length_seconds"].text, "367446");
+  EXPECT_EQ(sum["lengthSeconds"].text, "367446");
 }
 
 TEST(JsonReport, ReadsNumbersOfBothRegionalFormats) {
@@ -120,14 +120,14 @@ TEST(JsonReport, ReadsNumbersOfBothRegionalFormats) {
   for (const auto& c : cases) {
     const auto report = ovr::testing::AuthorReport({PersonRow("1", "Becker", c.size)}, SumRow("1", c.size));
     const JsonValue json = Parsed(FormatJson(report, c.settings));
-    EXPECT_DOUBLE_EQ(json["rows"][0]["size_mb"].Number(), c.megabytes) << c.size;
-    EXPECT_DOUBLE_EQ(json["sum"]["size_mb"].Number(), c.megabytes) << c.size;
+    EXPECT_DOUBLE_EQ(json["rows"][0]["sizeMB"].Number(), c.megabytes) << c.size;
+    EXPECT_DOUBLE_EQ(json["sum"]["sizeMB"].Number(), c.megabytes) << c.size;
   }
   // A size in the other region's format is not guessed at.
   const auto report = ovr::testing::AuthorReport({PersonRow("1", "Becker", "0.5")}, SumRow("1", "0,5"));
   const JsonValue json = Parsed(FormatJson(report, platform::RegionalSettings::GermanGermany()));
-  EXPECT_TRUE(json["rows"][0]["size_mb"].IsNull());
-  EXPECT_DOUBLE_EQ(json["sum"]["size_mb"].Number(), 0.5);
+  EXPECT_TRUE(json["rows"][0]["sizeMB"].IsNull());
+  EXPECT_DOUBLE_EQ(json["sum"]["sizeMB"].Number(), 0.5);
 }
 
 TEST(JsonReport, KeepsEveryNameAndStaysValid) {
@@ -147,7 +147,7 @@ TEST(JsonReport, ATypistReportWithoutPeriodOrSumStillReads) {
   std::vector<evaluation::ReportRow> rows = {PersonRow("1", "Anna", "0,5")};
   const auto report = ExportedReportOf(rows, logs::etByTypist, ReportPeriod{});
   const JsonValue json = Parsed(FormatJson(report, platform::RegionalSettings::GermanGermany()));
-  EXPECT_EQ(json["evaluation"].text, "typist");
+  EXPECT_EQ(json["by"].text, "typist");
   EXPECT_TRUE(json["period"]["start"].IsNull());
   EXPECT_TRUE(json["sum"].IsNull());
   EXPECT_EQ(json["rows"][0]["name"].text, "Anna");
