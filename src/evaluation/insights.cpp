@@ -159,6 +159,110 @@ PersonInsights Finish(Gathering& gathering, const OleDate& backlogMoment) {
   return std::move(gathering.figures);
 }
 
+// The day of a record's log directory. The records of a day share their directory's text:
+// its day is read once for all of them.
+class DirectoryDays {
+ public:
+  std::optional<OleDate> DayOf(const logs::clsLogFile& record) {
+    const std::string_view directory = record.LogDirectory();
+    if (directory.empty()) return DayOfLogDirectory(record.LogFile());
+    if (directory.data() != lastDirectory_) {
+      lastDirectory_ = directory.data();
+      lastDay_ = DayOfLogDirectory(directory);
+    }
+    return lastDay_;
+  }
+
+ private:
+  const char* lastDirectory_ = nullptr;
+  std::optional<OleDate> lastDay_;
+};
+
+// The persons met so far, in the order met, found by key.
+struct PersonGatherings {
+  std::vector<Gathering> persons;
+  std::unordered_map<std::string, std::size_t> byKey;
+
+  // The index of the person of that name, added when new; its description is the name as
+  // last seen.
+  std::size_t IndexOf(std::string_view name) {
+    std::string key = PersonKey(name);
+    auto [where, added] = byKey.try_emplace(key, persons.size());
+    if (added) {
+      persons.emplace_back();
+      persons.back().figures.key = std::move(key);
+    }
+    persons[where->second].figures.description = platform::TrimBlanks(name);
+    return where->second;
+  }
+};
+
+// The first and the last day of the period, as day numbers.
+struct DayRange {
+  std::int64_t first = 0;
+  std::int64_t last = 0;
+};
+
+// Counts a begin date against its log's day: one with day and month swapped tells of a log
+// written with the wrong regional settings.
+void CountSwappedBeginDate(const OleDate& begun, const std::optional<OleDate>& directoryDay, Insights& insights) {
+  if (!begun.HasValue() || !directoryDay) return;
+  ++insights.datedInDirectories;
+  const std::int64_t day = DayNumber(*directoryDay);
+  if (DayNumber(begun) != day && SwappedFallsOn(begun, day)) ++insights.swappedBeginDates;
+}
+
+RecordDays DaysOf(const logs::clsLogFile& record, const std::optional<OleDate>& directoryDay, const OleDate& now,
+                  const DayRange& period) {
+  auto plausible = [&](const OleDate& date) { return IsPlausibleEventDate(date, now); };
+  RecordDays days;
+  const OleDate begun = record.DictationBeginDateTime();
+  const OleDate finished = record.DictationFinishedDateTime();
+  days.implausible = (begun.HasValue() && !plausible(begun)) || (finished.HasValue() && !plausible(finished));
+  if (plausible(begun)) {
+    days.day = begun;
+  } else if (directoryDay && plausible(*directoryDay)) {
+    days.day = directoryDay;
+  }
+  if (days.day) {
+    const std::int64_t day = DayNumber(*days.day);
+    days.inPeriod = day >= period.first && day <= period.last;
+  }
+  return days;
+}
+
+// A counted dictation's person and day, kept until the buckets of the load are known.
+struct LoadDay {
+  std::size_t person;
+  std::int64_t day;
+};
+
+// The load per bucket, of everyone and of each person. A period of up to two years is shown
+// whole, its quiet days too; a longer one (years chosen wide, to be sure to catch everything)
+// from the first to the last day found.
+void CountLoad(const std::vector<LoadDay>& loadDays, const DayRange& period, int firstDayOfWeek,
+               std::vector<Gathering>& persons, Gathering& all, Insights& insights) {
+  std::optional<DayRange> span;
+  if (period.last - period.first < kMostDaysCountedPerWeek) {
+    span = period;
+  } else if (!loadDays.empty()) {
+    const auto [first, last] = std::minmax_element(loadDays.begin(), loadDays.end(),
+                                                   [](const LoadDay& a, const LoadDay& b) { return a.day < b.day; });
+    span = DayRange{first->day, last->day};
+  }
+  if (!span) return;
+  const Buckets buckets = BucketsOf(span->first, span->last, firstDayOfWeek);
+  insights.bucket = buckets.kind;
+  insights.bucketStarts = buckets.starts;
+  all.figures.load.assign(buckets.starts.size(), 0);
+  for (auto& person : persons) person.figures.load.assign(buckets.starts.size(), 0);
+  for (const LoadDay& load : loadDays) {
+    const std::size_t index = buckets.IndexOf(load.day);
+    ++persons[load.person].figures.load[index];
+    ++all.figures.load[index];
+  }
+}
+
 int Number(std::string_view text) {
   int value = -1;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -207,98 +311,30 @@ Insights ComputeInsights(const logs::clsLogFiles& records, std::int32_t evaluati
   insights.to = to;
   insights.backlogApplies = backlogApplies;
   insights.backlogMoment = now < to ? now : to;
-  const std::int64_t firstDayOfPeriod = DayNumber(from);
-  const std::int64_t lastDayOfPeriod = DayNumber(to);
+  const DayRange period{DayNumber(from), DayNumber(to)};
 
   const RecordFilter filter(criteria);
-  // The records of a day share their directory's text: its day is read once for all of them.
-  const char* lastDirectory = nullptr;
-  std::optional<OleDate> lastDirectoryDay;
-  auto dayOfDirectory = [&](const logs::clsLogFile& record) {
-    const std::string_view directory = record.LogDirectory();
-    if (directory.empty()) return DayOfLogDirectory(record.LogFile());
-    if (directory.data() != lastDirectory) {
-      lastDirectory = directory.data();
-      lastDirectoryDay = DayOfLogDirectory(directory);
-    }
-    return lastDirectoryDay;
-  };
-  auto plausible = [&](const OleDate& date) { return IsPlausibleEventDate(date, now); };
+  DirectoryDays directoryDays;
   Gathering all;
-  std::vector<Gathering> persons;
-  std::unordered_map<std::string, std::size_t> byKey;
-  // The load is counted once the buckets are known, and they follow the days found: each
-  // counted dictation's person and day until then.
-  struct LoadDay {
-    std::size_t person;
-    std::int64_t day;
-  };
+  PersonGatherings persons;
   std::vector<LoadDay> loadDays;
   for (const auto& record : records) {
     if (!filter.Matches(*record)) continue;
-    const std::string_view name =
-        evaluationType == logs::etByAuthor ? record->DictationAuthor() : record->DictationTypist();
-    std::string key = PersonKey(name);
-    auto [where, added] = byKey.try_emplace(key, persons.size());
-    if (added) {
-      persons.emplace_back();
-      persons.back().figures.key = std::move(key);
-    }
-    Gathering& person = persons[where->second];
-    person.figures.description = platform::TrimBlanks(name);
-    const std::optional<OleDate> directoryDay = dayOfDirectory(*record);
-    const OleDate begun = record->DictationBeginDateTime();
-    if (begun.HasValue() && directoryDay) {
-      ++insights.datedInDirectories;
-      const std::int64_t day = DayNumber(*directoryDay);
-      if (DayNumber(begun) != day && SwappedFallsOn(begun, day)) ++insights.swappedBeginDates;
-    }
-    RecordDays days;
-    const OleDate finished = record->DictationFinishedDateTime();
-    days.implausible = (begun.HasValue() && !plausible(begun)) || (finished.HasValue() && !plausible(finished));
-    if (plausible(begun)) {
-      days.day = begun;
-    } else if (directoryDay && plausible(*directoryDay)) {
-      days.day = directoryDay;
-    }
-    if (days.day) {
-      const std::int64_t day = DayNumber(*days.day);
-      if (day >= firstDayOfPeriod && day <= lastDayOfPeriod) {
-        days.inPeriod = true;
-        loadDays.push_back({where->second, day});
-      }
-    }
-    Take(person, *record, days, backlogApplies);
+    const std::size_t person =
+        persons.IndexOf(evaluationType == logs::etByAuthor ? record->DictationAuthor() : record->DictationTypist());
+    const std::optional<OleDate> directoryDay = directoryDays.DayOf(*record);
+    CountSwappedBeginDate(record->DictationBeginDateTime(), directoryDay, insights);
+    const RecordDays days = DaysOf(*record, directoryDay, now, period);
+    if (days.inPeriod) loadDays.push_back({person, DayNumber(*days.day)});
+    Take(persons.persons[person], *record, days, backlogApplies);
     Take(all, *record, days, backlogApplies);
   }
+  CountLoad(loadDays, period, firstDayOfWeek, persons.persons, all, insights);
 
-  // A period of up to two years is shown whole, its quiet days too; a longer one (years
-  // chosen wide, to be sure to catch everything) from the first to the last day found.
-  std::optional<std::pair<std::int64_t, std::int64_t>> span;
-  if (lastDayOfPeriod - firstDayOfPeriod < kMostDaysCountedPerWeek) {
-    span.emplace(firstDayOfPeriod, lastDayOfPeriod);
-  } else if (!loadDays.empty()) {
-    const auto [first, last] = std::minmax_element(loadDays.begin(), loadDays.end(),
-                                                   [](const LoadDay& a, const LoadDay& b) { return a.day < b.day; });
-    span.emplace(first->day, last->day);
-  }
-  if (span) {
-    const Buckets buckets = BucketsOf(span->first, span->second, firstDayOfWeek);
-    insights.bucket = buckets.kind;
-    insights.bucketStarts = buckets.starts;
-    all.figures.load.assign(buckets.starts.size(), 0);
-    for (auto& person : persons) person.figures.load.assign(buckets.starts.size(), 0);
-    for (const LoadDay& load : loadDays) {
-      const std::size_t index = buckets.IndexOf(load.day);
-      ++persons[load.person].figures.load[index];
-      ++all.figures.load[index];
-    }
-  }
-
-  std::sort(persons.begin(), persons.end(), [](const Gathering& a, const Gathering& b) {
+  std::sort(persons.persons.begin(), persons.persons.end(), [](const Gathering& a, const Gathering& b) {
     return PersonKeySortsBefore(a.figures.key, b.figures.key);
   });
-  for (auto& person : persons) insights.persons.push_back(Finish(person, insights.backlogMoment));
+  for (auto& person : persons.persons) insights.persons.push_back(Finish(person, insights.backlogMoment));
   insights.all = Finish(all, insights.backlogMoment);
   return insights;
 }

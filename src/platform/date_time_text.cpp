@@ -22,66 +22,82 @@ std::size_t RunLength(std::string_view picture, std::size_t at) {
   return length;
 }
 
+// Copies the quoted text whose opening quote is at `at`; returns where the picture goes on.
+// Two quotes in a row stand for one quote, inside quoted text and outside it.
+std::size_t AppendQuoted(std::string& out, std::string_view picture, std::size_t at) {
+  auto doubledQuoteAt = [&](std::size_t quote) { return quote + 1 < picture.size() && picture[quote + 1] == '\''; };
+  if (doubledQuoteAt(at)) {
+    out.push_back('\'');
+    return at + 2;
+  }
+  std::size_t i = at + 1;
+  for (; i < picture.size(); ++i) {
+    if (picture[i] != '\'') {
+      out.push_back(picture[i]);
+    } else if (doubledQuoteAt(i)) {
+      out.push_back('\'');
+      ++i;
+    } else {
+      return i + 1;
+    }
+  }
+  return i;
+}
+
+// A day or a month: its name for four letters or more, its abbreviation for three, else its
+// number with as many digits as letters at least.
+void AppendNameOrNumber(std::string& out, std::size_t run, const std::string& name, const std::string& abbreviation,
+                        int number) {
+  if (run >= 4) out.append(name);
+  else if (run == 3) out.append(abbreviation);
+  else AppendNumber(out, number, run);
+}
+
+// Appends what a run of `run` times `letter` stands for; a character that names no field
+// stands for itself.
+void AppendField(std::string& out, char letter, std::size_t run, const DateTimeParts& p,
+                 const RegionalSettings& settings) {
+  const auto month = static_cast<std::size_t>(p.month - 1);
+  const auto weekday = static_cast<std::size_t>(p.weekday);
+  const std::size_t clockDigits = std::min<std::size_t>(run, 2);
+  switch (letter) {
+    case 'd':
+      AppendNameOrNumber(out, run, settings.dayNames[weekday], settings.abbreviatedDayNames[weekday], p.day);
+      break;
+    case 'M':
+      AppendNameOrNumber(out, run, settings.monthNames[month], settings.abbreviatedMonthNames[month], p.month);
+      break;
+    case 'y':
+      if (run <= 2) AppendNumber(out, p.year % 100, run);
+      else AppendNumber(out, p.year, 4);
+      break;
+    case 'H': AppendNumber(out, p.hour, clockDigits); break;
+    case 'h': AppendNumber(out, p.hour % 12 == 0 ? 12 : p.hour % 12, clockDigits); break;
+    case 'm': AppendNumber(out, p.minute, clockDigits); break;
+    case 's': AppendNumber(out, p.second, clockDigits); break;
+    case 't': {
+      const std::string& designator = p.hour < 12 ? settings.amDesignator : settings.pmDesignator;
+      out.append(run == 1 ? designator.substr(0, 1) : designator);
+      break;
+    }
+    default: out.append(run, letter); break;
+  }
+}
+
 }  // namespace
 
 std::string FormatDateTime(const OleDate& value, std::string_view picture,
                            const RegionalSettings& settings) {
   if (!value.HasValue()) return {};
-  const DateTimeParts p = value.Parts();
+  const DateTimeParts parts = value.Parts();
   std::string out;
   for (std::size_t i = 0; i < picture.size();) {
-    const char c = picture[i];
-    if (c == '\'') {
-      // Two quotes in a row stand for one quote, inside quoted text and outside it.
-      auto doubledQuoteAt = [&](std::size_t at) { return at + 1 < picture.size() && picture[at + 1] == '\''; };
-      if (doubledQuoteAt(i)) {
-        out.push_back('\'');
-        i += 2;
-        continue;
-      }
-      for (++i; i < picture.size(); ++i) {
-        if (picture[i] != '\'') {
-          out.push_back(picture[i]);
-        } else if (doubledQuoteAt(i)) {
-          out.push_back('\'');
-          ++i;
-        } else {
-          ++i;
-          break;
-        }
-      }
+    if (picture[i] == '\'') {
+      i = AppendQuoted(out, picture, i);
       continue;
     }
     const std::size_t run = RunLength(picture, i);
-    const auto month = static_cast<std::size_t>(p.month - 1);
-    const auto weekday = static_cast<std::size_t>(p.weekday);
-    const int hour12 = p.hour % 12 == 0 ? 12 : p.hour % 12;
-    switch (c) {
-      case 'd':
-        if (run >= 4) out.append(settings.dayNames[weekday]);
-        else if (run == 3) out.append(settings.abbreviatedDayNames[weekday]);
-        else AppendNumber(out, p.day, run);
-        break;
-      case 'M':
-        if (run >= 4) out.append(settings.monthNames[month]);
-        else if (run == 3) out.append(settings.abbreviatedMonthNames[month]);
-        else AppendNumber(out, p.month, run);
-        break;
-      case 'y':
-        if (run <= 2) AppendNumber(out, p.year % 100, run);
-        else AppendNumber(out, p.year, 4);
-        break;
-      case 'H': AppendNumber(out, p.hour, std::min<std::size_t>(run, 2)); break;
-      case 'h': AppendNumber(out, hour12, std::min<std::size_t>(run, 2)); break;
-      case 'm': AppendNumber(out, p.minute, std::min<std::size_t>(run, 2)); break;
-      case 's': AppendNumber(out, p.second, std::min<std::size_t>(run, 2)); break;
-      case 't': {
-        const std::string& designator = p.hour < 12 ? settings.amDesignator : settings.pmDesignator;
-        out.append(run == 1 ? designator.substr(0, 1) : designator);
-        break;
-      }
-      default: out.append(run, c); break;
-    }
+    AppendField(out, picture[i], run, parts, settings);
     i += run;
   }
   // A designator left empty by the settings leaves a trailing blank behind.

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 namespace ovr::platform {
 
@@ -51,68 +52,84 @@ RegionalSettings RegionalSettings::EnglishUnitedStates() {
 
 namespace {
 
-// Turns a strftime format of the locale into the picture notation.
-std::string PictureFromStrftime(std::string_view format) {
-  std::string picture;
-  bool quoted = false;
-  auto literal = [&](char c) {
+// Builds a picture of literal characters and fields: letters that stand for themselves are
+// quoted so that they do not read as fields, and a quote is doubled.
+class PictureBuilder {
+ public:
+  void Literal(char c) {
     if (c == '\'') {
-      picture.append("''");  // a doubled quote is one quote, inside quoted text or not
+      picture_.append("''");  // a doubled quote is one quote, inside quoted text or not
       return;
     }
     const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    if (letter != quoted) {
-      picture.push_back('\'');
-      quoted = letter;
+    if (letter != quoted_) {
+      picture_.push_back('\'');
+      quoted_ = letter;
     }
-    picture.push_back(c);
-  };
-  auto field = [&](std::string_view text) {
-    if (quoted) {
-      picture.push_back('\'');
-      quoted = false;
+    picture_.push_back(c);
+  }
+
+  void Field(std::string_view text) {
+    if (quoted_) {
+      picture_.push_back('\'');
+      quoted_ = false;
     }
-    picture.append(text);
-  };
+    picture_.append(text);
+  }
+
+  std::string Finish() && {
+    if (quoted_) picture_.push_back('\'');
+    return std::move(picture_);
+  }
+
+ private:
+  std::string picture_;
+  bool quoted_ = false;
+};
+
+struct Conversion {
+  char letter;             // after the "%"
+  std::string_view field;  // in the picture notation
+};
+
+// The strftime conversions a picture can express; the others are left out.
+constexpr std::array<Conversion, 23> kConversions = {{
+    {'d', "dd"}, {'e', "d"}, {'a', "ddd"}, {'A', "dddd"},                        // day
+    {'m', "MM"}, {'b', "MMM"}, {'h', "MMM"}, {'B', "MMMM"},                      // month
+    {'Y', "yyyy"}, {'y', "yy"},                                                  // year
+    {'H', "HH"}, {'k', "H"}, {'I', "hh"}, {'l', "h"}, {'p', "tt"}, {'P', "tt"},  // hour
+    {'M', "mm"}, {'S', "ss"},                                                    // minute, second
+    {'T', "HH:mm:ss"}, {'R', "HH:mm"}, {'r', "hh:mm:ss tt"}, {'D', "MM/dd/yy"}, {'F', "yyyy-MM-dd"},
+}};
+
+std::optional<std::string_view> FieldOfConversion(char letter) {
+  for (const Conversion& conversion : kConversions) {
+    if (conversion.letter == letter) return conversion.field;
+  }
+  return std::nullopt;
+}
+
+// The flags and modifiers between "%" and the conversion: alternative digits or era,
+// padding, case; a picture has no notation for them.
+bool IsConversionModifier(char c) { return std::string_view("EO-_0^#").find(c) != std::string_view::npos; }
+
+// Turns a strftime format of the locale into the picture notation.
+std::string PictureFromStrftime(std::string_view format) {
+  PictureBuilder picture;
   for (std::size_t i = 0; i < format.size(); ++i) {
     if (format[i] != '%' || i + 1 >= format.size()) {
-      literal(format[i]);
+      picture.Literal(format[i]);
       continue;
     }
     char conversion = format[++i];
-    while ((conversion == 'E' || conversion == 'O' || conversion == '-' || conversion == '_' ||
-            conversion == '0' || conversion == '^' || conversion == '#') &&
-           i + 1 < format.size()) {
-      conversion = format[++i];
-    }
-    switch (conversion) {
-      case 'd': field("dd"); break;
-      case 'e': field("d"); break;
-      case 'm': field("MM"); break;
-      case 'b': case 'h': field("MMM"); break;
-      case 'B': field("MMMM"); break;
-      case 'a': field("ddd"); break;
-      case 'A': field("dddd"); break;
-      case 'Y': field("yyyy"); break;
-      case 'y': field("yy"); break;
-      case 'H': field("HH"); break;
-      case 'k': field("H"); break;
-      case 'I': field("hh"); break;
-      case 'l': field("h"); break;
-      case 'M': field("mm"); break;
-      case 'S': field("ss"); break;
-      case 'p': case 'P': field("tt"); break;
-      case 'T': field("HH:mm:ss"); break;
-      case 'R': field("HH:mm"); break;
-      case 'r': field("hh:mm:ss tt"); break;
-      case 'D': field("MM/dd/yy"); break;
-      case 'F': field("yyyy-MM-dd"); break;
-      case '%': literal('%'); break;
-      default: break;  // parts a picture cannot express are left out
+    while (IsConversionModifier(conversion) && i + 1 < format.size()) conversion = format[++i];
+    if (conversion == '%') {
+      picture.Literal('%');
+    } else if (const auto field = FieldOfConversion(conversion)) {
+      picture.Field(*field);
     }
   }
-  if (quoted) picture.push_back('\'');
-  return picture;
+  return std::move(picture).Finish();
 }
 
 DateOrder OrderOfPicture(std::string_view picture) {

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace ovr::platform {
 namespace {
@@ -155,14 +156,10 @@ std::string WithReason(std::string message, const std::string& reason) {
   return reason.empty() ? message : message + " (" + reason + ")";
 }
 
-}  // namespace
-
-std::optional<std::string> RenderReport(std::string_view xmlPath, std::string& error) {
-  report_xml::LibraryScope scope;
-  const report_xml::Document report = scope.Parse(xmlPath, "report", error);
-  if (report == nullptr) return std::nullopt;
-
-  const auto link = FindStylesheetLink(report.get());
+// The path of the stylesheet the report links, which must lie beside it; no value when the
+// report links none that may be used, and then `error` says why.
+std::optional<std::string> LinkedStylesheetPath(const xmlDoc* report, std::string_view xmlPath, std::string& error) {
+  const auto link = FindStylesheetLink(report);
   if (!link || !link->href) {
     error = "The report " + Quoted(xmlPath) +
             (link ? " has a stylesheet instruction without href" : " names no stylesheet");
@@ -174,47 +171,43 @@ std::optional<std::string> RenderReport(std::string_view xmlPath, std::string& e
     return std::nullopt;
   }
   const auto separator = FindLastSeparator(xmlPath);
-  const std::string stylesheetPath = separator == std::string_view::npos
-                                         ? *link->href
-                                         : JoinPath(xmlPath.substr(0, separator + 1), *link->href);
+  return separator == std::string_view::npos ? *link->href
+                                             : JoinPath(xmlPath.substr(0, separator + 1), *link->href);
+}
 
-  report_xml::Document stylesheetDocument = scope.Parse(stylesheetPath, "stylesheet", error);
-  if (stylesheetDocument == nullptr) {
-    error += ", named by the report " + Quoted(xmlPath);
-    return std::nullopt;
-  }
-  ReadOldDialectAsXslt(stylesheetDocument.get());
+using Stylesheet = std::unique_ptr<xsltStylesheet, StylesheetDeleter>;
 
-  const SecurityScope security;
-  if (security.get() == nullptr) {
-    error = "Cannot render the report " + Quoted(xmlPath) + ": out of memory";
-    return std::nullopt;
-  }
+// Compiles the parsed stylesheet and sets its output to UTF-8; no stylesheet when it is not
+// a usable one, and then `error` says why.
+Stylesheet CompileStylesheet(report_xml::LibraryScope& scope, report_xml::Document document,
+                             const std::string& stylesheetPath, std::string& error) {
   // A compiled stylesheet owns its document; when compiling fails it stays with us.
-  std::unique_ptr<xsltStylesheet, StylesheetDeleter> stylesheet(
-      xsltParseStylesheetDoc(stylesheetDocument.get()));
-  if (stylesheet != nullptr) stylesheetDocument.release();
+  Stylesheet stylesheet(xsltParseStylesheetDoc(document.get()));
+  if (stylesheet != nullptr) document.release();
   if (stylesheet == nullptr || stylesheet->errors != 0) {
     error = WithReason("The stylesheet " + Quoted(stylesheetPath) + " is not a usable XSLT stylesheet",
                        scope.TakeMessages());
-    return std::nullopt;
+    return nullptr;
   }
   scope.TakeMessages();  // warnings only, since it compiled
   // The browser pane and the command line host take the HTML as UTF-8, whatever the
   // stylesheet's xsl:output says.
   xmlFree(stylesheet->encoding);
   stylesheet->encoding = xmlStrdup(BAD_CAST "UTF-8");
+  return stylesheet;
+}
 
-  const std::string failed =
-      "The stylesheet " + Quoted(stylesheetPath) + " failed on the report " + Quoted(xmlPath);
-  std::unique_ptr<xsltTransformContext, TransformContextDeleter> context(
-      xsltNewTransformContext(stylesheet.get(), report.get()));
+// The HTML the stylesheet makes of the report under the security preferences; no value when
+// the transformation fails, and then `error` says why.
+std::optional<std::string> Transform(report_xml::LibraryScope& scope, xsltStylesheet* stylesheet, xmlDoc* report,
+                                     const SecurityScope& security, const std::string& failed, std::string& error) {
+  std::unique_ptr<xsltTransformContext, TransformContextDeleter> context(xsltNewTransformContext(stylesheet, report));
   if (context == nullptr || xsltSetCtxtSecurityPrefs(security.get(), context.get()) != 0) {
     error = WithReason(failed, scope.TakeMessages());
     return std::nullopt;
   }
   const report_xml::Document result(
-      xsltApplyStylesheetUser(stylesheet.get(), report.get(), nullptr, nullptr, nullptr, context.get()));
+      xsltApplyStylesheetUser(stylesheet, report, nullptr, nullptr, nullptr, context.get()));
   // A transformation that reported an error (a refused write, a terminating xsl:message)
   // has failed, whatever libxslt hands back.
   if (result == nullptr || context->state != XSLT_STATE_OK) {
@@ -224,7 +217,7 @@ std::optional<std::string> RenderReport(std::string_view xmlPath, std::string& e
 
   xmlChar* buffer = nullptr;
   int length = 0;
-  if (xsltSaveResultToString(&buffer, &length, result.get(), stylesheet.get()) != 0) {
+  if (xsltSaveResultToString(&buffer, &length, result.get(), stylesheet) != 0) {
     error = WithReason(failed, scope.TakeMessages());
     return std::nullopt;
   }
@@ -232,6 +225,34 @@ std::optional<std::string> RenderReport(std::string_view xmlPath, std::string& e
   error.clear();
   return html == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(html.get()),
                                                        static_cast<std::size_t>(length));
+}
+
+}  // namespace
+
+std::optional<std::string> RenderReport(std::string_view xmlPath, std::string& error) {
+  report_xml::LibraryScope scope;
+  const report_xml::Document report = scope.Parse(xmlPath, "report", error);
+  if (report == nullptr) return std::nullopt;
+  const auto stylesheetPath = LinkedStylesheetPath(report.get(), xmlPath, error);
+  if (!stylesheetPath) return std::nullopt;
+
+  report_xml::Document stylesheetDocument = scope.Parse(*stylesheetPath, "stylesheet", error);
+  if (stylesheetDocument == nullptr) {
+    error += ", named by the report " + Quoted(xmlPath);
+    return std::nullopt;
+  }
+  ReadOldDialectAsXslt(stylesheetDocument.get());
+
+  // Set before compiling: the stylesheets it imports are loaded under the same rules.
+  const SecurityScope security;
+  if (security.get() == nullptr) {
+    error = "Cannot render the report " + Quoted(xmlPath) + ": out of memory";
+    return std::nullopt;
+  }
+  const Stylesheet stylesheet = CompileStylesheet(scope, std::move(stylesheetDocument), *stylesheetPath, error);
+  if (stylesheet == nullptr) return std::nullopt;
+  return Transform(scope, stylesheet.get(), report.get(), security,
+                   "The stylesheet " + Quoted(*stylesheetPath) + " failed on the report " + Quoted(xmlPath), error);
 }
 
 }  // namespace ovr::platform
