@@ -73,33 +73,10 @@ std::shared_ptr<CommandLineHost> StartUp(const RunOptions& o, const std::string&
 
 }  // namespace
 
-void Say(const std::string& text) { std::cerr << "ovrolestat: " << platform::TerminalSafe(text) << "\n"; }
-
-void SayCannotWrite(const std::string& path, const std::error_code& cause) {
-  Say(env::GetText(env::kTextCannotBeWritten, {path, env::DescribeCause(cause)}));
-}
-
 std::string LanguageTag(const RunOptions& o) {
   const auto language = ParseLanguage(o.language);
   if (!language) return {};
   return language->first == 7 ? "de" : language->first == 9 ? "en" : "";
-}
-
-bool MayReplace(const std::string& question, const std::string& files, bool yes) {
-  if (yes) return true;
-  const std::string asked = platform::TerminalSafeLines(question) + "\n" + files;
-  if (::isatty(STDIN_FILENO) != 1 || ::isatty(STDERR_FILENO) != 1) {
-    std::cerr << asked;
-    Say(env::GetText(env::kTextReportExists));
-    return false;
-  }
-  std::cerr << asked << platform::TerminalSafe(env::GetText(env::kTextYesNoPrompt)) << " " << std::flush;
-  std::string answer;
-  std::getline(std::cin, answer);
-  answer = platform::ToUpper(platform::TrimBlanks(answer));
-  if (answer == "Y" || answer == "YES" || answer == "J" || answer == "JA") return true;
-  Say(env::GetText(env::kTextNothingChanged));
-  return false;
 }
 
 bool StandardOutputWritten() {

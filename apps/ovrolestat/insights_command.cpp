@@ -8,6 +8,7 @@
 #include "export/insights_table.h"
 #include "platform/regional_settings.h"
 #include "plugin/insights_run.h"
+#include "terminal_run_host.h"
 #include "terminal_width.h"
 
 #include <iostream>
@@ -37,10 +38,8 @@ int RunInsights(const RunOptions& o) {
   request.writePage = o.html;
   request.languageTag = LanguageTag(o);
   const plugin::RunDirectories directories{started->tree, started->out, ".html"};
-  const plugin::InsightsOutcome run = plugin::RunInsights(request, directories, 0, [&](const std::string& question) {
-    started->host->EndProgressLine();
-    return MayReplace(question, {}, o.yes);
-  });
+  TerminalRunHost host(*started->host, o.yes);
+  const plugin::InsightsOutcome run = plugin::RunInsights(request, directories, host);
   if (run.outcome == plugin::RunOutcome::NameRefused) return kExitUsage;
   if (run.outcome != plugin::RunOutcome::Shown) return kExitFailed;
 

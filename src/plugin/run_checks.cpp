@@ -10,6 +10,7 @@
 #include "platform/file_system.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ovr::plugin {
 namespace {
@@ -37,8 +38,13 @@ ProgressClearGuard::~ProgressClearGuard() {
   }
 }
 
+void ProgressClearGuard::Start() {
+  env::ProgressInit(0, 1, 0, "Initialize...");
+  armed_ = true;
+}
+
 void ProgressClearGuard::Clear() {
-  armed_ = false;
+  if (!std::exchange(armed_, false)) return;
   env::ProgressClear();
 }
 

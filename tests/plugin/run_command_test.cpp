@@ -6,6 +6,7 @@
 #include "plugin/run_lock.h"
 
 #include "env/language.h"
+#include "env/text_ids.h"
 #include "plugin/insights_run.h"
 #include "platform/message_loop.h"
 #include "evaluation/clsEvaluation.h"
@@ -32,6 +33,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 namespace ovr::plugin {
 namespace {
@@ -48,12 +50,14 @@ class RecordingRunView : public RunView {
   std::string name;
   bool replace = true;
   std::vector<std::string> calls;
+  std::string confirmedPath;  // of the last question
 
   void BlankReport() override { calls.push_back("blank"); }
   void ShowReport(const std::string& reportPath) override { calls.push_back("show " + reportPath); }
   void setCopyEnabled(bool enabled) override { calls.push_back(enabled ? "copy on" : "copy off"); }
-  bool ConfirmReplace(const std::string& question) override {
+  bool ConfirmReplace(const std::string& path, const std::string& question) override {
     calls.push_back("confirm " + question);
+    confirmedPath = path;
     return replace;
   }
   platform::WindowHandle MessageOwner() override { return 0x1234; }
@@ -202,6 +206,89 @@ TEST_F(RunCommand, StopsWithItsMessageAndABlankPane) {
   EXPECT_EQ(testing::ReadFile(dir / "out/EvalSB_20261101_20261103.xml"), "the last report");
 }
 
+// The evaluation and the insights make the same checks before they search: each stops at the
+// same check with the same outcome, the same message in the same box and the progress display
+// cleared, whichever run it is; a replacement is asked about the run's own file.
+TEST_F(RunCommand, BothRunsStopAtTheSameCheckAlike) {
+  struct Stop {
+    RunOutcome outcome;
+    std::string message;  // "-" for none
+    std::string confirmedPath;
+    bool blankBeforeStop;
+  };
+  const auto evaluate = [](RunCommand& t) {
+    const RunResult result = t.Run();
+    return Stop{result.outcome, {}, t.view.confirmedPath, !t.view.calls.empty() && t.view.calls.front() == "blank"};
+  };
+  const auto insights = [](RunCommand& t) {
+    InsightsRequest request;
+    request.period = t.view.period;
+    request.evaluationType = t.view.type;
+    request.name = t.view.name;
+    const InsightsOutcome outcome = RunInsights(request, t.directories, t.view);
+    EXPECT_FALSE(outcome.insights);
+    return Stop{outcome.outcome, {}, t.view.confirmedPath, true};
+  };
+  const struct Case {
+    const char* name;
+    std::function<void(RunCommand&)> setUp;
+    RunOutcome outcome;
+    std::string message;  // empty: no message
+  } cases[] = {
+      {"output directory not creatable",
+       [](RunCommand& t) {
+         t.dir.WriteFile("blocker", "a file");
+         t.directories.output = t.dir / "blocker/out/";
+       },
+       RunOutcome::OutputDirectoryFailed, "The directory " + dir / "blocker/out/" + " could not be created."},
+      {"start after end",
+       [](RunCommand& t) { t.view.period = FreePeriod(OleDate::FromParts(2026, 11, 3), OleDate::FromParts(2026, 11, 2)); },
+       RunOutcome::PeriodInverted, env::GetText(env::kTextPeriodInverted)},
+      {"name without a file name", [](RunCommand& t) { t.view.name = "reports\\"; }, RunOutcome::NameRefused,
+       env::GetText(env::kTextNoFileName, {"reports\\"})},
+      {"name the link cannot carry", [](RunCommand& t) { t.view.name = "a?>b"; }, RunOutcome::NameRefused,
+       "The name \"a?>b\" cannot name the report: it contains the character \">\". Please choose another name."},
+      {"log root missing", [](RunCommand& t) { t.directories.dictationTree = t.dir / "empty/"; },
+       RunOutcome::LogRootMissing, env::GetText(env::kTextDirectoryNotFound, {dir / "empty/_Log/"})},
+      {"existing file kept",
+       [](RunCommand& t) {
+         t.view.name = "week";
+         t.dir.WriteFile("out/week.xml", "the last report");
+         t.dir.WriteFile("out/week.html", "the last page");
+         t.view.replace = false;
+       },
+       RunOutcome::ReplaceDeclined, ""},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [runName, run, extension] :
+         {std::tuple{"evaluation", std::function<Stop(RunCommand&)>(evaluate), ".xml"},
+          std::tuple{"insights", std::function<Stop(RunCommand&)>(insights), ".html"}}) {
+      SCOPED_TRACE(std::string(c.name) + ", " + runName);
+      RunCommand& t = *this;
+      t.host->clear();
+      t.box->clear();
+      t.view = RecordingRunView();
+      t.directories = {dir / "tree/", dir / "out/"};
+      c.setUp(t);
+      const Stop stop = run(t);
+      EXPECT_EQ(stop.outcome, c.outcome);
+      EXPECT_TRUE(stop.blankBeforeStop);
+      if (c.message.empty()) {
+        EXPECT_TRUE(box->shown().empty());
+        EXPECT_EQ(stop.confirmedPath, dir / (std::string("out/week") + extension));
+      } else {
+        ASSERT_FALSE(box->shown().empty());
+        EXPECT_EQ(box->shown().back().text, c.message);
+        EXPECT_EQ(box->shown().back().style, mb::kIconExclamation);
+        EXPECT_EQ(box->shown().back().owner, 0x1234u);
+      }
+      EXPECT_EQ(Count(ovpi::kProgressInit), Count(ovpi::kProgressClear));
+    }
+  }
+  EXPECT_EQ(testing::ReadFile(dir / "out/week.xml"), "the last report");
+  EXPECT_EQ(testing::ReadFile(dir / "out/week.html"), "the last page");
+}
+
 // A directory where the report goes is found before the search, and the last stylesheet stays.
 TEST_F(RunCommand, StopsBeforeTheSearchWhenADirectoryStandsInPlaceOfTheReport) {
   dir.MakeDirectories("out/EvalSB_20261101_20261103.xml");
@@ -283,7 +370,7 @@ TEST_F(RunCommand, FailsWhenTheTreeGoesAwayDuringTheSearch) {
          InsightsRequest request;
          request.period = t.view.period;
          request.evaluationType = logs::etByAuthor;
-         const InsightsOutcome outcome = RunInsights(request, t.directories, 0x1234, [](const std::string&) { return true; });
+         const InsightsOutcome outcome = RunInsights(request, t.directories, t.view);
          EXPECT_FALSE(outcome.insights);
          return outcome.outcome;
        }},

@@ -58,9 +58,7 @@ void ctrlOVRoleStat::ShowInsights() {
   request.period = ChosenPeriod();
   request.evaluationType = ChosenEvaluationType();
   request.languageTag = env::Startup().languageId == 7 ? "de" : "en";
-  const InsightsOutcome run =
-      RunInsights(request, {dictationTree_, outputDirectory_, ".html"}, MessageOwner(),
-                  [this](const std::string& question) { return ConfirmInQuestionBox(question, MessageOwner()); });
+  const InsightsOutcome run = RunInsights(request, {dictationTree_, outputDirectory_, ".html"}, *this);
   if (run.outcome != RunOutcome::Shown) return;
   // The host opens the page; one that cannot is told where the page lies.
   if (env::ExecuteHostAction(env::Startup().plugIn, ovpi::kOpenDocument, {run.pagePath}) != "1") {
@@ -75,7 +73,7 @@ void ctrlOVRoleStat::ShowReport(const std::string& reportPath) { wbEvaluation->N
 
 void ctrlOVRoleStat::setCopyEnabled(bool enabled) { cmdEvaluationOptions[1]->setEnabled(enabled); }
 
-bool ctrlOVRoleStat::ConfirmReplace(const std::string& question) {
+bool ctrlOVRoleStat::ConfirmReplace(const std::string&, const std::string& question) {
   return ConfirmInQuestionBox(question, MessageOwner());
 }
 
