@@ -23,9 +23,6 @@ inline constexpr int kExitUsage = 2;
 // (a full disk, a closed pipe), so that a run never ends as a success with its output lost.
 bool StandardOutputWritten();
 
-// "de" for German, "en" for English: the language of a page.
-std::string LanguageTag(const RunOptions& options);
-
 // A run set up: the host, the absolute tree and output directories with separators, the
 // evaluation type and the period.
 struct StartedRun {

@@ -4,6 +4,8 @@
 #include "command_output.h"
 #include "env/file_helpers.h"
 #include "env/language.h"
+#include "env/plugin_startup.h"
+#include "env/startup_values.h"
 #include "env/text_ids.h"
 #include "evaluation/report_columns.h"
 #include "evaluation/report_rows.h"
@@ -111,7 +113,7 @@ int RunEvaluate(const RunOptions& o) {
                                                                   {period.start, period.end});
   if (o.html) {
     const exports::HtmlPageContext context{evaluation::ReportColumnsOf(type), rows ? RowTypes(*rows) : std::vector<std::string>{},
-                                  LanguageTag(o)};
+                                  std::string(env::LanguageTag(env::Startup().languageId))};
     if (WriteHtml(run.reportPath, base + ".html", context)) written.push_back(base + ".html");
     else complete = false;
   }

@@ -3,6 +3,8 @@
 
 #include "command_output.h"
 #include "env/language.h"
+#include "env/plugin_startup.h"
+#include "env/startup_values.h"
 #include "env/text_ids.h"
 #include "export/insights_export.h"
 #include "export/insights_table.h"
@@ -36,7 +38,7 @@ int RunInsights(const RunOptions& o) {
   request.criteria = CriteriaOf(o);
   request.name = o.name;
   request.writePage = o.html;
-  request.languageTag = LanguageTag(o);
+  request.languageTag = std::string(env::LanguageTag(env::Startup().languageId));
   const plugin::RunDirectories directories{started->tree, started->out, ".html"};
   TerminalRunHost host(*started->host, o.yes);
   const plugin::InsightsOutcome run = plugin::RunInsights(request, directories, host);

@@ -1,9 +1,11 @@
 // The options of "ovrolestat evaluate" and "ovrolestat insights".
 #include "options.h"
 
+#include "env/plugin_startup.h"
 #include "evaluation/priority_class.h"
 #include "logs/dictation_enums.h"
 #include "logs/requests_in_flight.h"
+#include "ovpi/language_ids.h"
 #include "platform/ole_date.h"
 #include "platform/text.h"
 
@@ -167,11 +169,7 @@ void AddRunOptions(CLI::App* command, RunOptions& o, const std::string& defaultN
     if (!anyPeriod) {
       throw CLI::RequiredError("a period: --from/--to, --months, --years, --today, --yesterday or --last-week");
     }
-    if (o.language.empty()) o.language = std::to_string(LanguageOfProcessLocale());
-    // A German report never carries a US date just because the locale says nothing.
-    if (o.regional.empty() && !RegionalSettingsChosenOutside()) {
-      o.regional = ParseLanguage(o.language)->first == 7 ? "de-DE" : "en-US";
-    }
+    if (o.language.empty()) o.language = std::to_string(env::LanguageOfProcessLocale());
   });
 }
 
@@ -226,34 +224,13 @@ plugin::EvaluationPeriod PeriodOf(const RunOptions& o) {
 }
 
 std::optional<std::pair<std::int32_t, std::int32_t>> ParseLanguage(const std::string& text) {
-  if (text == "de") return std::pair{7, 0};
-  if (text == "en") return std::pair{9, 0};
+  if (text == "de") return std::pair{ovpi::kGermanLanguageId, 0};
+  if (text == "en") return std::pair{ovpi::kEnglishLanguageId, 0};
   // Only the languages the language files hold; a sub-language picks a variant of one.
   static const std::regex pattern(R"(([79])(?:\.(\d{1,4}))?)");
   std::smatch match;
   if (!std::regex_match(text, match, pattern)) return std::nullopt;
   return std::pair{std::atoi(match[1].str().c_str()), match[2].matched ? std::atoi(match[2].str().c_str()) : 0};
-}
-
-bool RegionalSettingsChosenOutside() {
-  const char* setting = std::getenv("OVROLESTAT_REGIONAL");
-  if (setting != nullptr && *setting != '\0') return true;
-  for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value == nullptr || *value == '\0') continue;
-    const std::string locale(value);
-    return locale != "C" && locale != "POSIX" && locale.rfind("C.", 0) != 0;
-  }
-  return false;
-}
-
-std::int32_t LanguageOfProcessLocale() {
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value == nullptr || *value == '\0') continue;
-    return std::string(value).rfind("de", 0) == 0 ? 7 : 9;
-  }
-  return 9;
 }
 
 }  // namespace ovr::cli

@@ -48,6 +48,11 @@ void ProgressClearGuard::Clear() {
   env::ProgressClear();
 }
 
+std::optional<std::string> PeriodRefusal(const EvaluationPeriod& period) {
+  if (period.start > period.end) return env::GetText(env::kTextPeriodInverted);
+  return std::nullopt;
+}
+
 std::optional<std::string> NameRefusal(const std::string& name, const std::string& baseName,
                                        const RunDirectories& directories) {
   // A name such as "reports\" would give the hidden files ".xml" and ".xsl".

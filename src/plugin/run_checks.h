@@ -1,8 +1,9 @@
-// What every run of a host checks before it searches (the output directory, the name of the
-// files it writes, the log directory) and the guard that clears the host's progress display
+// What every run of a host checks before it searches (the period, the name of the files it
+// writes, the log directory) and the guard that clears the host's progress display
 // when a run ends early: shared by the evaluation and the insights.
 #pragma once
 
+#include "plugin/evaluation_period.h"
 #include "plugin/run_host.h"
 
 #include <cstdint>
@@ -26,6 +27,9 @@ class ProgressClearGuard {
  private:
   bool armed_ = false;
 };
+
+// Why a run cannot evaluate the period (its start lies after its end); no value when it can.
+std::optional<std::string> PeriodRefusal(const EvaluationPeriod& period);
 
 // Why the files of a run cannot take that name (`baseName` is the name without directory
 // and extension); no value when they can.

@@ -33,9 +33,7 @@ std::optional<RunStop> Check(const PreflightRequest& request, RunHost& host, Pro
     return RunStop{RunOutcome::OutputDirectoryFailed, env::GetText(env::kTextDirectoryNotCreated, {output})};
   }
   progress.Start();
-  if (request.period.start > request.period.end) {
-    return RunStop{RunOutcome::PeriodInverted, env::GetText(env::kTextPeriodInverted)};
-  }
+  if (auto refusal = PeriodRefusal(request.period)) return RunStop{RunOutcome::PeriodInverted, std::move(refusal)};
   std::string baseName;
   if (auto stop = CheckNameAndLogRoot(request, target, baseName)) return stop;
   if (!writesFile) return std::nullopt;

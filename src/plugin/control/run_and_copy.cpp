@@ -5,6 +5,7 @@
 #include "env/diagnostics.h"
 #include "env/host_actions.h"
 #include "env/language.h"
+#include "env/plugin_startup.h"
 #include "env/startup_values.h"
 #include "env/text_ids.h"
 #include "ovpi/action_names.h"
@@ -57,7 +58,7 @@ void ctrlOVRoleStat::ShowInsights() {
   InsightsRequest request;
   request.period = ChosenPeriod();
   request.evaluationType = ChosenEvaluationType();
-  request.languageTag = env::Startup().languageId == 7 ? "de" : "en";
+  request.languageTag = env::LanguageTag(env::Startup().languageId);
   const InsightsOutcome run = RunInsights(request, {dictationTree_, outputDirectory_, ".html"}, *this);
   if (run.outcome != RunOutcome::Shown) return;
   // The host opens the page; one that cannot is told where the page lies.
