@@ -3,6 +3,7 @@
 // made from the report's path whatever the question says.
 #include "env/language.h"
 #include "env/text_ids.h"
+#include "ovpi/language_ids.h"
 #include "report_replacement.h"
 #include "signal_cleanup.h"
 #include "terminal_run_host.h"
@@ -22,7 +23,7 @@ using ovr::testing::PathExists;
 
 class ReportReplacement : public ::testing::Test {
  protected:
-  ReportReplacement() { env::SetLanguage(9, 0); }
+  ReportReplacement() { env::SetLanguage(ovpi::kEnglishLanguageId, 0); }
   ~ReportReplacement() override { env::SetLanguage(0, 0); }
 
   std::string Base() const { return dir / "EvalSB_20261101_20261130"; }
@@ -80,7 +81,7 @@ TEST_F(ReportReplacement, ListsEveryFileUnderWhatHappensToIt) {
             "  replace  " + Base() + ".xsl\n"
             "  remove   " + Base() + ".html\n"
             "  replace  " + Base() + ".csv\n");
-  env::SetLanguage(7, 0);
+  env::SetLanguage(ovpi::kGermanLanguageId, 0);
   EXPECT_EQ(DescribeReplacement(PlanReplacement(Base(), true, false)),
             "Diese Dateien werden ersetzt oder entfernt:\n"
             "  ersetzen   " + Base() + ".xml\n"

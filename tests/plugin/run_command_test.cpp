@@ -12,6 +12,7 @@
 #include "evaluation/clsEvaluation.h"
 #include "logs/dictation_enums.h"
 #include "ovpi/action_names.h"
+#include "ovpi/language_ids.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
 #include "support/recording_message_box.h"
@@ -74,7 +75,7 @@ class RecordingRunView : public RunView {
 class RunCommand : public ::testing::Test {
  public:
   RunCommand() {
-    env::SetLanguage(9, 0);
+    env::SetLanguage(ovpi::kEnglishLanguageId, 0);
     env::Startup().WithCirculate = false;
     bench::TreeSpec spec;
     spec.root = dir / "tree";
