@@ -61,8 +61,8 @@ int ParseYear(const std::string& text) {
   return std::atoi(text.c_str());
 }
 
-// The options both commands take, on `command`.
-void AddRunOptions(CLI::App* command, RunOptions& o, const std::string& defaultName) {
+// The tree, the kind of evaluation and the period; the period's options, of which one is needed.
+std::vector<CLI::Option*> AddWhatToEvaluate(CLI::App* command, RunOptions& o) {
   command->add_option("--tree", o.tree, "The dictation tree (logs under _Log/, person lists under _OVData/)")
       ->required()
       ->check(CLI::ExistingDirectory)
@@ -87,6 +87,11 @@ void AddRunOptions(CLI::App* command, RunOptions& o, const std::string& defaultN
     }
   }
   to->excludes(months)->excludes(years)->excludes(today)->excludes(yesterday)->excludes(lastWeek);
+  return periods;
+}
+
+// Where the files go and what they are called; the workflow and the language.
+void AddWhereAndHow(CLI::App* command, RunOptions& o, const std::string& defaultName) {
   command->add_option("--out", o.out, "Output directory (default: the current directory)")->option_text("DIR");
   command->add_option("--name", o.name, "Name of the files written, without directory and extension (default: " +
                                             defaultName + ")")
@@ -118,6 +123,10 @@ void AddRunOptions(CLI::App* command, RunOptions& o, const std::string& defaultN
                       "the language's: de-DE for German, en-US for English)")
       ->check(CLI::IsMember({"de-DE", "en-US", "system"}))
       ->option_text("de-DE|en-US|system");
+}
+
+// How the run behaves and what it shows.
+void AddBehaviour(CLI::App* command, RunOptions& o) {
   command->add_option("--trace", o.trace, "Append the host's trace to FILE")->option_text("FILE");
   command->add_option("--requests", o.requests,
                       "File requests in flight at once while reading the logs, 1 to " +
@@ -140,7 +149,9 @@ void AddRunOptions(CLI::App* command, RunOptions& o, const std::string& defaultN
   command->add_flag("--quiet", o.quiet,
                     "No progress, notes, table or paths of the files written; stdout keeps the csv, tsv or json "
                     "of --format, stderr the warnings and errors");
+}
 
+void AddFilters(CLI::App* command, RunOptions& o) {
   const CLI::Validator aName(
       [](const std::string& text) {
         return platform::TrimBlanks(text).empty() ? std::string("a name is needed") : std::string();
@@ -160,7 +171,14 @@ void AddRunOptions(CLI::App* command, RunOptions& o, const std::string& defaultN
       ->group("Filters");
   command->add_flag("--finished", o.finished, "Only finished dictations")->group("Filters");
   command->add_flag("--unfinished", o.unfinished, "Only unfinished dictations")->excludes("--finished")->group("Filters");
+}
 
+// The options both commands take, on `command`.
+void AddRunOptions(CLI::App* command, RunOptions& o, const std::string& defaultName) {
+  const std::vector<CLI::Option*> periods = AddWhatToEvaluate(command, o);
+  AddWhereAndHow(command, o, defaultName);
+  AddBehaviour(command, o);
+  AddFilters(command, o);
   command->footer(
       "Give one period: --from with --to, --months, --years, --today, --yesterday or --last-week. "
       "--with-circulate and --without-circulate, --finished and --unfinished exclude each other.");

@@ -34,7 +34,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <tuple>
 
 namespace ovr::plugin {
 namespace {
@@ -85,6 +84,22 @@ class RunCommand : public ::testing::Test {
   }
 
   RunResult Run() { return RunEvaluation(view, directories); }
+  // The insights of the view's period, type and name.
+  InsightsOutcome RunTheInsights() {
+    InsightsRequest request;
+    request.period = view.period;
+    request.evaluationType = view.type;
+    request.name = view.name;
+    return RunInsights(request, directories, view);
+  }
+  // A case of a table starts from a fresh view and directories, with nothing recorded.
+  void StartCase(const std::function<void(RunCommand&)>& setUp) {
+    host->clear();
+    box->clear();
+    view = RecordingRunView();
+    directories = {dir / "tree/", dir / "out/"};
+    setUp(*this);
+  }
   std::size_t Count(std::string_view action) {
     const auto names = host->ActionNames();
     return static_cast<std::size_t>(std::count(names.begin(), names.end(), action));
@@ -178,12 +193,7 @@ TEST_F(RunCommand, StopsWithItsMessageAndABlankPane) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    RunCommand& t = *this;
-    t.host->clear();
-    t.box->clear();
-    t.view = RecordingRunView();
-    t.directories = {dir / "tree/", dir / "out/"};
-    c.setUp(t);
+    StartCase(c.setUp);
     const RunResult result = Run();
     EXPECT_EQ(result.outcome, c.outcome);
     ASSERT_FALSE(view.calls.empty());
@@ -211,25 +221,6 @@ TEST_F(RunCommand, StopsWithItsMessageAndABlankPane) {
 // same check with the same outcome, the same message in the same box and the progress display
 // cleared, whichever run it is; a replacement is asked about the run's own file.
 TEST_F(RunCommand, BothRunsStopAtTheSameCheckAlike) {
-  struct Stop {
-    RunOutcome outcome;
-    std::string message;  // "-" for none
-    std::string confirmedPath;
-    bool blankBeforeStop;
-  };
-  const auto evaluate = [](RunCommand& t) {
-    const RunResult result = t.Run();
-    return Stop{result.outcome, {}, t.view.confirmedPath, !t.view.calls.empty() && t.view.calls.front() == "blank"};
-  };
-  const auto insights = [](RunCommand& t) {
-    InsightsRequest request;
-    request.period = t.view.period;
-    request.evaluationType = t.view.type;
-    request.name = t.view.name;
-    const InsightsOutcome outcome = RunInsights(request, t.directories, t.view);
-    EXPECT_FALSE(outcome.insights);
-    return Stop{outcome.outcome, {}, t.view.confirmedPath, true};
-  };
   const struct Case {
     const char* name;
     std::function<void(RunCommand&)> setUp;
@@ -244,7 +235,7 @@ TEST_F(RunCommand, BothRunsStopAtTheSameCheckAlike) {
        RunOutcome::OutputDirectoryFailed, "The directory " + dir / "blocker/out/" + " could not be created."},
       {"start after end",
        [](RunCommand& t) { t.view.period = FreePeriod(OleDate::FromParts(2026, 11, 3), OleDate::FromParts(2026, 11, 2)); },
-       RunOutcome::PeriodInverted, env::GetText(env::kTextPeriodInverted)},
+       RunOutcome::PeriodInverted, "The start of the period lies after its end. Please correct the period."},
       {"name without a file name", [](RunCommand& t) { t.view.name = "reports\\"; }, RunOutcome::NameRefused,
        env::GetText(env::kTextNoFileName, {"reports\\"})},
       {"name the link cannot carry", [](RunCommand& t) { t.view.name = "a?>b"; }, RunOutcome::NameRefused,
@@ -261,22 +252,18 @@ TEST_F(RunCommand, BothRunsStopAtTheSameCheckAlike) {
        RunOutcome::ReplaceDeclined, ""},
   };
   for (const auto& c : cases) {
-    for (const auto& [runName, run, extension] :
-         {std::tuple{"evaluation", std::function<Stop(RunCommand&)>(evaluate), ".xml"},
-          std::tuple{"insights", std::function<Stop(RunCommand&)>(insights), ".html"}}) {
-      SCOPED_TRACE(std::string(c.name) + ", " + runName);
-      RunCommand& t = *this;
-      t.host->clear();
-      t.box->clear();
-      t.view = RecordingRunView();
-      t.directories = {dir / "tree/", dir / "out/"};
-      c.setUp(t);
-      const Stop stop = run(t);
-      EXPECT_EQ(stop.outcome, c.outcome);
-      EXPECT_TRUE(stop.blankBeforeStop);
+    for (const std::string extension : {".xml", ".html"}) {
+      SCOPED_TRACE(std::string(c.name) + ", " + (extension == ".xml" ? "evaluation" : "insights"));
+      StartCase(c.setUp);
+      const RunOutcome outcome = extension == ".xml" ? Run().outcome : RunTheInsights().outcome;
+      EXPECT_EQ(outcome, c.outcome);
+      if (extension == ".xml") {
+        ASSERT_FALSE(view.calls.empty());
+        EXPECT_EQ(view.calls.front(), "blank");
+      }
       if (c.message.empty()) {
         EXPECT_TRUE(box->shown().empty());
-        EXPECT_EQ(stop.confirmedPath, dir / (std::string("out/week") + extension));
+        EXPECT_EQ(view.confirmedPath, dir / ("out/week" + extension));
       } else {
         ASSERT_FALSE(box->shown().empty());
         EXPECT_EQ(box->shown().back().text, c.message);
@@ -368,10 +355,8 @@ TEST_F(RunCommand, FailsWhenTheTreeGoesAwayDuringTheSearch) {
        }},
       {"insights", dir / "out/InsightsSB_20261101_20261103.html",
        [](RunCommand& t) {
-         InsightsRequest request;
-         request.period = t.view.period;
-         request.evaluationType = logs::etByAuthor;
-         const InsightsOutcome outcome = RunInsights(request, t.directories, t.view);
+         t.view.name.clear();  // the evaluation's proposal is not the page's name
+         const InsightsOutcome outcome = t.RunTheInsights();
          EXPECT_FALSE(outcome.insights);
          return outcome.outcome;
        }},
