@@ -1,6 +1,8 @@
 // The host's settings file.
 #include "ovhost/host_settings.h"
 
+#include "ovpi/language_ids.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -14,7 +16,7 @@ const QString kDirectories = QStringLiteral("Directories");
 const QString kFiles = QStringLiteral("Files");
 const QString kPlugIn = QStringLiteral("PlugIn");
 
-constexpr std::int32_t kDefaultLanguageId = 9;
+constexpr std::int32_t kDefaultLanguageId = ovpi::kEnglishLanguageId;
 constexpr std::int32_t kDefaultSubLanguageId = 1;
 
 QString DocumentsDirectory() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }

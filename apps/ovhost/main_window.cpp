@@ -3,6 +3,7 @@
 
 #include "ovhost/plugin_call.h"
 #include "ovhost/plugin_name.h"
+#include "ovpi/language_ids.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -18,9 +19,6 @@
 namespace ovhost {
 
 namespace {
-
-constexpr std::int32_t kGerman = 7;
-constexpr std::int32_t kEnglish = 9;
 
 const QString kTitle = QStringLiteral("ovhost");
 
@@ -108,8 +106,8 @@ void MainWindow::CreateMenus() {
 
   QMenu* language = menuBar()->addMenu(tr("&Language"));
   languages_ = new QActionGroup(this);
-  for (const auto& [id, name, objectName] : {std::tuple{kGerman, tr("&German"), "actionLanguageGerman"},
-                                             std::tuple{kEnglish, tr("&English"), "actionLanguageEnglish"}}) {
+  for (const auto& [id, name, objectName] : {std::tuple{ovpi::kGermanLanguageId, tr("&German"), "actionLanguageGerman"},
+                                             std::tuple{ovpi::kEnglishLanguageId, tr("&English"), "actionLanguageEnglish"}}) {
     QAction* action = language->addAction(name, this, [this, languageId = id] { RequestLanguage(languageId); });
     action->setObjectName(QString::fromLatin1(objectName));
     action->setCheckable(true);

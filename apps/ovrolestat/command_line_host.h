@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ovpi/interfaces.h"
+#include "ovpi/language_ids.h"
 #include "progress_line.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@
 namespace ovr::cli {
 
 struct HostAnswers {
-  std::int32_t language = 9;
+  std::int32_t language = ovpi::kEnglishLanguageId;
   std::int32_t subLanguage = 0;
   std::string networkOVMCFFile;
   std::string localIniFile;

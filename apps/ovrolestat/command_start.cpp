@@ -3,22 +3,21 @@
 
 #include "command_output.h"
 #include "env/application_only_plugin.h"
-#include "env/configuration.h"
 #include "env/diagnostics.h"
 #include "env/failure_causes.h"
 #include "env/file_helpers.h"
 #include "env/language.h"
+#include "env/plugin_startup.h"
 #include "env/startup_values.h"
 #include "env/text_ids.h"
 #include "logs/dictation_enums.h"
 #include "logs/requests_in_flight.h"
 #include "platform/message_box.h"
-#include "platform/regional_settings.h"
 #include "platform/text.h"
+#include "plugin/run_checks.h"
 #include "signal_cleanup.h"
 
 #include <CLI/CLI.hpp>
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -35,10 +34,8 @@ std::string AbsoluteDirectory(const std::string& path) {
   return env::AddBackslash(absolute.lexically_normal().string());
 }
 
-// Sets up the process as the control's start-up would: language, regional settings, the
-// host's answers, the workflow setting.
-std::shared_ptr<CommandLineHost> StartUp(const RunOptions& o, const std::string& tree, const std::string& out) {
-  if (!o.regional.empty()) platform::SetCurrentRegionalSettings(*platform::RegionalSettings::Named(o.regional));
+// What the host answers the plug-in: the language, the files and directories the options name.
+HostAnswers AnswersOf(const RunOptions& o, const std::string& tree, const std::string& out) {
   HostAnswers answers;
   if (!o.language.empty()) {
     const auto language = ParseLanguage(o.language);
@@ -46,7 +43,7 @@ std::shared_ptr<CommandLineHost> StartUp(const RunOptions& o, const std::string&
     answers.language = language->first;
     answers.subLanguage = language->second;
   } else {
-    answers.language = LanguageOfProcessLocale();
+    answers.language = env::LanguageOfProcessLocale();
   }
   // A file named without a directory is the one in the current directory, as for every path
   // on this command line.
@@ -56,51 +53,26 @@ std::shared_ptr<CommandLineHost> StartUp(const RunOptions& o, const std::string&
   if (const auto requests = logs::ParseRequestsInFlight(o.requests)) {
     answers.settings[std::string(logs::kRequestsInFlightSetting)] = std::to_string(*requests);
   }
+  return answers;
+}
+
+// The host that answers from the options, and the plug-in's start values it gives.
+std::shared_ptr<CommandLineHost> ConnectHost(const RunOptions& o, const HostAnswers& answers) {
   auto host = std::make_shared<CommandLineHost>(answers, CommandOutput(o).ShowsProgress(), o.trace);
   if (!host->TraceError().empty()) {
     throw CLI::ValidationError("--trace", "cannot open \"" + o.trace + "\" for appending: " + host->TraceError());
   }
-
   auto plugIn = std::make_shared<env::ApplicationOnlyPlugIn>();
   plugIn->ApplicationStart(host);
   auto& startup = env::Startup();
   startup.plugIn = plugIn;
+  startup.languageId = answers.language;
+  startup.subLanguageId = answers.subLanguage;
   startup.networkOVMCFFile = answers.networkOVMCFFile;
-  env::SetLanguage(answers.language, answers.subLanguage);
-  startup.WithCirculate = o.withCirculate ? *o.withCirculate : env::ReadBoolSetting("ZA2000", "WithCirculate", false);
   return host;
 }
 
 }  // namespace
-
-void Say(const std::string& text) { std::cerr << "ovrolestat: " << platform::TerminalSafe(text) << "\n"; }
-
-void SayCannotWrite(const std::string& path, const std::error_code& cause) {
-  Say(env::GetText(env::kTextCannotBeWritten, {path, env::DescribeCause(cause)}));
-}
-
-std::string LanguageTag(const RunOptions& o) {
-  const auto language = ParseLanguage(o.language);
-  if (!language) return {};
-  return language->first == 7 ? "de" : language->first == 9 ? "en" : "";
-}
-
-bool MayReplace(const std::string& question, const std::string& files, bool yes) {
-  if (yes) return true;
-  const std::string asked = platform::TerminalSafeLines(question) + "\n" + files;
-  if (::isatty(STDIN_FILENO) != 1 || ::isatty(STDERR_FILENO) != 1) {
-    std::cerr << asked;
-    Say(env::GetText(env::kTextReportExists));
-    return false;
-  }
-  std::cerr << asked << platform::TerminalSafe(env::GetText(env::kTextYesNoPrompt)) << " " << std::flush;
-  std::string answer;
-  std::getline(std::cin, answer);
-  answer = platform::ToUpper(platform::TrimBlanks(answer));
-  if (answer == "Y" || answer == "YES" || answer == "J" || answer == "JA") return true;
-  Say(env::GetText(env::kTextNothingChanged));
-  return false;
-}
 
 bool StandardOutputWritten() {
   errno = 0;
@@ -118,18 +90,17 @@ std::optional<StartedRun> StartRun(const RunOptions& o, int& exitCode) {
   StartedRun run;
   run.tree = AbsoluteDirectory(o.tree);
   run.out = AbsoluteDirectory(o.out);
-  run.host = StartUp(o, run.tree, run.out);
-  if (!env::CheckLanguageFile()) {
-    env::ReportLanguageFileError();
+  run.host = ConnectHost(o, AnswersOf(o, run.tree, run.out));
+  const std::optional<std::string> regional = o.regional.empty() ? std::nullopt : std::optional(o.regional);
+  if (!env::StartUp({o.withCirculate, regional})) {
     exitCode = kExitFailed;
     return std::nullopt;
   }
-  env::Startup().caption = env::GetText(env::kTextPlugInCaption);
   run.evaluationType = o.by == "author" ? logs::etByAuthor : logs::etByTypist;
   run.period = PeriodOf(o);
   // A period that ends before it starts is a mistake in the options, told before any work.
-  if (run.period.start > run.period.end) {
-    Say(env::GetText(env::kTextPeriodInverted));
+  if (const auto refusal = plugin::PeriodRefusal(run.period)) {
+    Say(*refusal);
     exitCode = kExitUsage;
     return std::nullopt;
   }

@@ -1,11 +1,11 @@
-// What both commands of ovrolestat do first and say alike: the process set up as the
-// control's start-up would set it up, lines on stderr in the user's language, and the question
-// before files are replaced.
+// What both commands of ovrolestat do first: the process set up by the plug-in's start-up,
+// with the language, regional settings and host answers the options give.
 #pragma once
 
 #include "command_line_host.h"
 #include "options.h"
 #include "plugin/evaluation_period.h"
+#include "terminal_replies.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,21 +19,9 @@ inline constexpr int kExitWritten = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 
-// A line on stderr in the user's language, made safe for a terminal.
-void Say(const std::string& text);
-// "PATH cannot be written: CAUSE".
-void SayCannotWrite(const std::string& path, const std::error_code& cause);
-
 // Flushes standard output; false after saying why when what was written did not all arrive
 // (a full disk, a closed pipe), so that a run never ends as a success with its output lost.
 bool StandardOutputWritten();
-
-// Asks on a terminal whether to replace, listing `files` (may be empty) under the question;
-// refuses anywhere else. True at once with `yes`.
-bool MayReplace(const std::string& question, const std::string& files, bool yes);
-
-// "de" for German, "en" for English: the language of a page.
-std::string LanguageTag(const RunOptions& options);
 
 // A run set up: the host, the absolute tree and output directories with separators, the
 // evaluation type and the period.

@@ -4,6 +4,7 @@
 #include "command_output.h"
 #include "env/file_helpers.h"
 #include "env/language.h"
+#include "env/plugin_startup.h"
 #include "env/startup_values.h"
 #include "env/text_ids.h"
 #include "evaluation/report_rows.h"
@@ -19,6 +20,7 @@
 #include "export/report_csv.h"
 #include "export/report_json.h"
 #include "report_replacement.h"
+#include "terminal_run_host.h"
 #include "export/report_table.h"
 #include "signal_cleanup.h"
 #include "terminal_width.h"
@@ -30,63 +32,6 @@
 
 namespace ovr::cli {
 namespace {
-
-// What this run writes beside the report.
-struct Companions {
-  bool html = false;
-  bool csv = false;
-};
-
-// The command line's face of the run: the period, type and name come from the options, the
-// question goes to the terminal with the files that replacing the report replaces or removes,
-// and the report is printed once the run is over.
-class TerminalRunView : public plugin::RunView {
- public:
-  TerminalRunView(CommandLineHost& host, plugin::EvaluationPeriod period, std::int32_t type, std::string name, bool yes,
-                  std::string outputDirectory, Companions companions, evaluation::RecordCriteria criteria)
-      : host_(host), period_(std::move(period)), type_(type), name_(std::move(name)), yes_(yes),
-        outputDirectory_(std::move(outputDirectory)), companions_(companions), criteria_(std::move(criteria)) {}
-
-  void BlankReport() override {}
-  void ShowReport(const std::string&) override {}
-  void setCopyEnabled(bool) override {}
-  bool ConfirmReplace(const std::string& question) override {
-    host_.EndProgressLine();
-    // The report's path as the run names it; the question names the same report, else the
-    // plan stays empty and no file beside it is touched.
-    const std::string base = outputDirectory_ + logs::GetFileName(platform::TrimBlanks(name_), false);
-    std::vector<PlannedChange> plan;
-    if (env::GetText(env::kTextReplaceFile, {base + ".xml"}) == question) {
-      plan = PlanReplacement(base, companions_.html, companions_.csv);
-    }
-    const bool replace = MayReplace(question, plan.empty() ? std::string() : DescribeReplacement(plan), yes_);
-    if (replace) {
-      plan_ = std::move(plan);
-      WatchCompanionsOf(base + ".xml", CompanionsIn(plan_));
-    }
-    return replace;
-  }
-  // The files of the report's name that replacing it replaces or removes; empty when no report
-  // was replaced.
-  const std::vector<PlannedChange>& ReplacementPlan() const { return plan_; }
-  platform::WindowHandle MessageOwner() override { return 0; }
-  plugin::EvaluationPeriod ChosenPeriod() override { return period_; }
-  std::int32_t ChosenEvaluationType() override { return type_; }
-  std::string OutputFileName() override { return name_; }
-  void setOutputFileName(const std::string& name) override { name_ = name; }
-  evaluation::RecordCriteria ChosenCriteria() override { return criteria_; }
-
- private:
-  CommandLineHost& host_;
-  plugin::EvaluationPeriod period_;
-  std::int32_t type_;
-  std::string name_;
-  bool yes_;
-  std::string outputDirectory_;
-  Companions companions_;
-  evaluation::RecordCriteria criteria_;
-  std::vector<PlannedChange> plan_;
-};
 
 // NAME.html beside the report: the stylesheet's rendering in a page of ours; false after
 // saying why.
@@ -142,7 +87,7 @@ int RunEvaluate(const RunOptions& o) {
   const auto started = StartRun(o, exitCode);
   if (!started) return exitCode;
   const auto& [host, tree, out, type, period] = *started;
-  TerminalRunView view(*host, period, type, o.name, o.yes, out, {o.html, o.csv}, CriteriaOf(o));
+  TerminalRunView view(*host, period, type, o.name, o.yes, {o.html, o.csv}, CriteriaOf(o));
 
   const CommandOutput output(o);
   plugin::RunResult run = plugin::RunEvaluation(view, {tree, out, o.html ? ".html" : ".xml"});
@@ -168,7 +113,8 @@ int RunEvaluate(const RunOptions& o) {
                                                                   {period.start, period.end});
   if (o.html) {
     const exports::HtmlPageContext context{evaluation::ReportColumnsOf(type, env::Startup().WithCirculate),
-                                           rows ? RowTypes(*rows) : std::vector<std::string>{}, LanguageTag(o)};
+                                           rows ? RowTypes(*rows) : std::vector<std::string>{},
+                                           std::string(env::LanguageTag(env::Startup().languageId))};
     if (WriteHtml(run.reportPath, base + ".html", context)) written.push_back(base + ".html");
     else complete = false;
   }

@@ -3,11 +3,14 @@
 
 #include "command_output.h"
 #include "env/language.h"
+#include "env/plugin_startup.h"
+#include "env/startup_values.h"
 #include "env/text_ids.h"
 #include "export/insights_export.h"
 #include "export/insights_table.h"
 #include "platform/regional_settings.h"
 #include "plugin/insights_run.h"
+#include "terminal_run_host.h"
 #include "terminal_width.h"
 
 #include <iostream>
@@ -35,12 +38,10 @@ int RunInsights(const RunOptions& o) {
   request.criteria = CriteriaOf(o);
   request.name = o.name;
   request.writePage = o.html;
-  request.languageTag = LanguageTag(o);
+  request.languageTag = std::string(env::LanguageTag(env::Startup().languageId));
   const plugin::RunDirectories directories{started->tree, started->out, ".html"};
-  const plugin::InsightsOutcome run = plugin::RunInsights(request, directories, 0, [&](const std::string& question) {
-    started->host->EndProgressLine();
-    return MayReplace(question, {}, o.yes);
-  });
+  TerminalRunHost host(*started->host, o.yes);
+  const plugin::InsightsOutcome run = plugin::RunInsights(request, directories, host);
   if (run.outcome == plugin::RunOutcome::NameRefused) return kExitUsage;
   if (run.outcome != plugin::RunOutcome::Shown) return kExitFailed;
 

@@ -1,9 +1,11 @@
 // The options of "ovrolestat evaluate" and "ovrolestat insights".
 #include "options.h"
 
+#include "env/plugin_startup.h"
 #include "evaluation/priority_class.h"
 #include "logs/dictation_enums.h"
 #include "logs/requests_in_flight.h"
+#include "ovpi/language_ids.h"
 #include "platform/ole_date.h"
 #include "platform/text.h"
 
@@ -59,8 +61,8 @@ int ParseYear(const std::string& text) {
   return std::atoi(text.c_str());
 }
 
-// The options both commands take, on `command`.
-void AddRunOptions(CLI::App* command, RunOptions& o, const std::string& defaultName) {
+// The tree, the kind of evaluation and the period; the period's options, of which one is needed.
+std::vector<CLI::Option*> AddWhatToEvaluate(CLI::App* command, RunOptions& o) {
   command->add_option("--tree", o.tree, "The dictation tree (logs under _Log/, person lists under _OVData/)")
       ->required()
       ->check(CLI::ExistingDirectory)
@@ -85,6 +87,11 @@ void AddRunOptions(CLI::App* command, RunOptions& o, const std::string& defaultN
     }
   }
   to->excludes(months)->excludes(years)->excludes(today)->excludes(yesterday)->excludes(lastWeek);
+  return periods;
+}
+
+// Where the files go and what they are called; the workflow and the language.
+void AddWhereAndHow(CLI::App* command, RunOptions& o, const std::string& defaultName) {
   command->add_option("--out", o.out, "Output directory (default: the current directory)")->option_text("DIR");
   command->add_option("--name", o.name, "Name of the files written, without directory and extension (default: " +
                                             defaultName + ")")
@@ -116,6 +123,10 @@ void AddRunOptions(CLI::App* command, RunOptions& o, const std::string& defaultN
                       "the language's: de-DE for German, en-US for English)")
       ->check(CLI::IsMember({"de-DE", "en-US", "system"}))
       ->option_text("de-DE|en-US|system");
+}
+
+// How the run behaves and what it shows.
+void AddBehaviour(CLI::App* command, RunOptions& o) {
   command->add_option("--trace", o.trace, "Append the host's trace to FILE")->option_text("FILE");
   command->add_option("--requests", o.requests,
                       "File requests in flight at once while reading the logs, 1 to " +
@@ -138,7 +149,9 @@ void AddRunOptions(CLI::App* command, RunOptions& o, const std::string& defaultN
   command->add_flag("--quiet", o.quiet,
                     "No progress, notes, table or paths of the files written; stdout keeps the csv, tsv or json "
                     "of --format, stderr the warnings and errors");
+}
 
+void AddFilters(CLI::App* command, RunOptions& o) {
   const CLI::Validator aName(
       [](const std::string& text) {
         return platform::TrimBlanks(text).empty() ? std::string("a name is needed") : std::string();
@@ -158,7 +171,14 @@ void AddRunOptions(CLI::App* command, RunOptions& o, const std::string& defaultN
       ->group("Filters");
   command->add_flag("--finished", o.finished, "Only finished dictations")->group("Filters");
   command->add_flag("--unfinished", o.unfinished, "Only unfinished dictations")->excludes("--finished")->group("Filters");
+}
 
+// The options both commands take, on `command`.
+void AddRunOptions(CLI::App* command, RunOptions& o, const std::string& defaultName) {
+  const std::vector<CLI::Option*> periods = AddWhatToEvaluate(command, o);
+  AddWhereAndHow(command, o, defaultName);
+  AddBehaviour(command, o);
+  AddFilters(command, o);
   command->footer(
       "Give one period: --from with --to, --months, --years, --today, --yesterday or --last-week. "
       "--with-circulate and --without-circulate, --finished and --unfinished exclude each other.");
@@ -167,11 +187,7 @@ void AddRunOptions(CLI::App* command, RunOptions& o, const std::string& defaultN
     if (!anyPeriod) {
       throw CLI::RequiredError("a period: --from/--to, --months, --years, --today, --yesterday or --last-week");
     }
-    if (o.language.empty()) o.language = std::to_string(LanguageOfProcessLocale());
-    // A German report never carries a US date just because the locale says nothing.
-    if (o.regional.empty() && !RegionalSettingsChosenOutside()) {
-      o.regional = ParseLanguage(o.language)->first == 7 ? "de-DE" : "en-US";
-    }
+    if (o.language.empty()) o.language = std::to_string(env::LanguageOfProcessLocale());
   });
 }
 
@@ -226,34 +242,13 @@ plugin::EvaluationPeriod PeriodOf(const RunOptions& o) {
 }
 
 std::optional<std::pair<std::int32_t, std::int32_t>> ParseLanguage(const std::string& text) {
-  if (text == "de") return std::pair{7, 0};
-  if (text == "en") return std::pair{9, 0};
+  if (text == "de") return std::pair{ovpi::kGermanLanguageId, 0};
+  if (text == "en") return std::pair{ovpi::kEnglishLanguageId, 0};
   // Only the languages the language files hold; a sub-language picks a variant of one.
   static const std::regex pattern(R"(([79])(?:\.(\d{1,4}))?)");
   std::smatch match;
   if (!std::regex_match(text, match, pattern)) return std::nullopt;
   return std::pair{std::atoi(match[1].str().c_str()), match[2].matched ? std::atoi(match[2].str().c_str()) : 0};
-}
-
-bool RegionalSettingsChosenOutside() {
-  const char* setting = std::getenv("OVROLESTAT_REGIONAL");
-  if (setting != nullptr && *setting != '\0') return true;
-  for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value == nullptr || *value == '\0') continue;
-    const std::string locale(value);
-    return locale != "C" && locale != "POSIX" && locale.rfind("C.", 0) != 0;
-  }
-  return false;
-}
-
-std::int32_t LanguageOfProcessLocale() {
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value == nullptr || *value == '\0') continue;
-    return std::string(value).rfind("de", 0) == 0 ? 7 : 9;
-  }
-  return 9;
 }
 
 }  // namespace ovr::cli

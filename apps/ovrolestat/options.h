@@ -52,15 +52,8 @@ plugin::EvaluationPeriod PeriodOf(const RunOptions& options);
 // The records the filters choose.
 evaluation::RecordCriteria CriteriaOf(const RunOptions& options);
 
-// "de", "en", "7", "9.1": the language (7 German, 9 English) and sub-language; no value for
-// anything else.
+// "de", "en", "7", "9.1": the language (a language id the language files hold) and
+// sub-language; no value for anything else.
 std::optional<std::pair<std::int32_t, std::int32_t>> ParseLanguage(const std::string& text);
-
-// True when the regional settings are chosen outside the options: by OVROLESTAT_REGIONAL, or
-// by a process locale other than unset, "C", "POSIX" or "C.UTF-8".
-bool RegionalSettingsChosenOutside();
-
-// 7 for a German process locale, else 9.
-std::int32_t LanguageOfProcessLocale();
 
 }  // namespace ovr::cli

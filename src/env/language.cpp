@@ -5,6 +5,7 @@
 #include "env/startup_values.h"
 #include "env/text_ids.h"
 #include "env/version.h"
+#include "ovpi/language_ids.h"
 #include "platform/language_library.h"
 #include "platform/text.h"
 
@@ -164,7 +165,7 @@ std::string TranslateCaption(std::string_view text) {
 void ReportLanguageFileError() {
   const std::int32_t language = Startup().languageId;
   const std::string file(kLanguageFileName);
-  const std::string text = language == 0 || language == 7
+  const std::string text = language == 0 || language == ovpi::kGermanLanguageId
                                ? "Sprachen-Datei (" + file + ") konnte nicht geladen werden."
                                : "Could not load language file (" + file + ").";
   ShowMessage(text, platform::message_box::kIconExclamation);

@@ -1,6 +1,7 @@
 // The language library.
 #include "platform/language_library.h"
 
+#include "ovpi/language_ids.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
 #include "platform/places.h"
@@ -15,8 +16,6 @@
 
 namespace ovr::platform {
 namespace {
-
-constexpr std::int32_t kEnglish = 9;
 
 // Texts by section ("7", "7.2") and id.
 using LanguageFile = std::map<std::string, std::unordered_map<std::int32_t, std::string>>;
@@ -89,7 +88,7 @@ std::int32_t GetResString(std::string_view fileName, std::int32_t id, std::strin
   const std::string primary = std::to_string(language);
   const std::string* text = Find(*file, primary + "." + std::to_string(subLanguage), id);
   if (text == nullptr) text = Find(*file, primary, id);
-  if (text == nullptr) text = Find(*file, std::to_string(kEnglish), id);
+  if (text == nullptr) text = Find(*file, std::to_string(ovpi::kEnglishLanguageId), id);
   if (text == nullptr || size <= 0) return 0;
   // Cut at a character boundary when the text does not fit.
   std::size_t length = std::min(text->size(), static_cast<std::size_t>(size));

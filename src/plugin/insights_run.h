@@ -4,12 +4,10 @@
 
 #include "evaluation/insights.h"
 #include "evaluation/record_filter.h"
-#include "platform/message_box.h"
 #include "plugin/evaluation_period.h"
-#include "plugin/run_command.h"
+#include "plugin/run_host.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,11 +31,9 @@ struct InsightsOutcome {
   std::int32_t logFiles = 0;  // found in the period, before the criteria
 };
 
-// Every stop is told in a message box owned by `owner`, except a declined replacement.
-// `confirmReplace` is asked whether an existing page may be replaced. A failing host call
-// passes to the caller, after the host's progress display was cleared.
-InsightsOutcome RunInsights(const InsightsRequest& request, const RunDirectories& directories,
-                            platform::WindowHandle owner,
-                            const std::function<bool(const std::string& question)>& confirmReplace);
+// Every stop is told in a message box the host owns, except a declined replacement; the host
+// is asked whether an existing page may be replaced. A failing host call passes to the
+// caller, after the host's progress display was cleared.
+InsightsOutcome RunInsights(const InsightsRequest& request, const RunDirectories& directories, RunHost& host);
 
 }  // namespace ovr::plugin

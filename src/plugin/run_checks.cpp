@@ -10,6 +10,7 @@
 #include "platform/file_system.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ovr::plugin {
 namespace {
@@ -37,9 +38,19 @@ ProgressClearGuard::~ProgressClearGuard() {
   }
 }
 
+void ProgressClearGuard::Start() {
+  env::ProgressInit(0, 1, 0, "Initialize...");
+  armed_ = true;
+}
+
 void ProgressClearGuard::Clear() {
-  armed_ = false;
+  if (!std::exchange(armed_, false)) return;
   env::ProgressClear();
+}
+
+std::optional<std::string> PeriodRefusal(const EvaluationPeriod& period) {
+  if (period.start > period.end) return env::GetText(env::kTextPeriodInverted);
+  return std::nullopt;
 }
 
 std::optional<std::string> NameRefusal(const std::string& name, const std::string& baseName,

@@ -13,23 +13,45 @@
 #include "platform/file_system.h"
 #include "platform/ole_date.h"
 #include "platform/text.h"
-#include "plugin/run_checks.h"
-#include "plugin/run_lock.h"
+#include "plugin/run_preflight.h"
 
-#include <algorithm>
-#include <optional>
 
 namespace ovr::plugin {
 namespace {
 
-using platform::message_box::kIconExclamation;
 using platform::message_box::kIconInformation;
 using platform::message_box::kIconQuestion;
 using platform::message_box::kIdYes;
 using platform::message_box::kYesNo;
 
-int ShowRunMessage(RunView& view, const std::string& text, std::uint32_t style) {
-  return env::ShowMessage(text, style, {}, view.MessageOwner());
+// The name as entered; a blank one takes the proposal, which the host shows from then on.
+std::string ChosenName(RunView& view) {
+  if (platform::TrimBlanks(view.OutputFileName()).empty()) BuildDefaultOutputName(view);
+  return std::string(platform::TrimBlanks(view.OutputFileName()));
+}
+
+// The evaluation of the checked period into the checked report. Filters, where a host offers
+// them, are named after the period.
+bool Evaluate(evaluation::clsEvaluation& run, RunView& view, const RunDirectories& directories,
+              const RunTarget& target, std::int32_t type, const EvaluationPeriod& period) {
+  run.setTitle(BuildTitle(type, platform::OleDate::Now()));
+  const evaluation::RecordCriteria criteria = view.ChosenCriteria();
+  run.setSubTitle(BuildSubTitle(period) + evaluation::DescribeCriteria(criteria));
+  run.setCriteria_FinishedType(criteria.finishedType);
+  run.setCriteria_Author(criteria.author);
+  run.setCriteria_Typist(criteria.typist);
+  run.setCriteria_Priority(criteria.priority);
+  run.setNetDictationPath(directories.dictationTree);
+  return run.DoEvaluation(type, period.start, period.end, target.logRoot, target.path);
+}
+
+// Why nothing can be shown: the cause, where the run knows it, goes into the message.
+RunStop EvaluationFailure(const evaluation::clsEvaluation& run) {
+  const std::string& reason = run.FailureReason();
+  return {RunOutcome::EvaluationFailed,
+          reason.empty() ? env::GetText(env::kTextEvaluationFailed)
+                         : env::GetText(env::kTextEvaluationFailedBecause, {reason}),
+          kIconInformation};
 }
 
 }  // namespace
@@ -46,65 +68,27 @@ void BuildDefaultOutputName(RunView& view) {
 RunResult RunEvaluation(RunView& view, const RunDirectories& directories) {
   RunResult result;
   view.BlankReport();
-  if (!env::EnsureDirectory(directories.output)) {
-    ShowRunMessage(view, env::GetText(env::kTextDirectoryNotCreated, {directories.output}), kIconExclamation);
-    result.outcome = RunOutcome::OutputDirectoryFailed;
+  ProgressClearGuard progress;
+  const EvaluationPeriod period = view.ChosenPeriod();
+  PreflightResult checked =
+      CheckBeforeRun({period, directories, ".xml", [&view] { return ChosenName(view); }}, view, progress);
+  result.reportPath = checked.target.path;
+  result.nameLock = checked.target.nameLock;
+  if (checked.stopped) {
+    result.outcome = *checked.stopped;
     return result;
   }
-  env::ProgressInit(0, 1, 0, "Initialize...");
-  ProgressClearGuard progress;
-  auto stop = [&](RunOutcome outcome, std::optional<std::string> message, std::uint32_t style) {
-    progress.Clear();
-    if (message) ShowRunMessage(view, *message, style);
-    result.outcome = outcome;
-    return result;
-  };
 
   evaluation::clsEvaluation run;
-  const EvaluationPeriod period = view.ChosenPeriod();
-  if (period.start > period.end) {
-    return stop(RunOutcome::PeriodInverted, env::GetText(env::kTextPeriodInverted), kIconExclamation);
-  }
-  const std::int32_t type = view.ChosenEvaluationType();
-  const std::string title = BuildTitle(type, platform::OleDate::Now());
-  if (platform::TrimBlanks(view.OutputFileName()).empty()) BuildDefaultOutputName(view);
-  const std::string name(platform::TrimBlanks(view.OutputFileName()));
-  const std::string baseName = logs::GetFileName(name, false);
-  if (const auto refusal = NameRefusal(name, baseName, directories)) {
-    return stop(RunOutcome::NameRefused, *refusal, kIconExclamation);
-  }
-  result.reportPath = directories.output + baseName + ".xml";
-  const std::string logRoot = directories.dictationTree + "_Log" + "/";
-  if (const auto refusal = LogRootRefusal(logRoot)) return stop(RunOutcome::LogRootMissing, *refusal, kIconExclamation);
-  result.nameLock = std::make_shared<platform::FileLock>(ClaimOutputName(directories.output, baseName, result.reportPath));
-  const auto before = platform::IdentityOf(result.reportPath);
-  if (before && !view.ConfirmReplace(env::GetText(env::kTextReplaceFile, {result.reportPath}))) {
-    return stop(RunOutcome::ReplaceDeclined, std::nullopt, 0);
-  }
-
-  run.setTitle(title);
-  // Filters, where a host offers them, are named after the period.
-  const evaluation::RecordCriteria criteria = view.ChosenCriteria();
-  run.setSubTitle(BuildSubTitle(period) + evaluation::DescribeCriteria(criteria));
-  run.setCriteria_FinishedType(criteria.finishedType);
-  run.setCriteria_Author(criteria.author);
-  run.setCriteria_Typist(criteria.typist);
-  run.setCriteria_Priority(criteria.priority);
-  run.setNetDictationPath(directories.dictationTree);
-  const bool counted = run.DoEvaluation(type, period.start, period.end, logRoot, result.reportPath);
-  result.counted = counted;
+  result.counted = Evaluate(run, view, directories, checked.target, view.ChosenEvaluationType(), period);
   result.found = run.RecordsFound() > 0;
   // A report that was there before and is unchanged was not written by this run: an old
   // report survives a failed run and must not be shown as the new one.
   const auto after = platform::IdentityOf(result.reportPath);
+  const auto& before = checked.target.before;
   const bool written = after && (!before || !(*after == *before));
-  if (!counted && !written) {
-    // The cause, where the run knows it, goes into the message.
-    const std::string& reason = run.FailureReason();
-    stop(RunOutcome::EvaluationFailed,
-         reason.empty() ? env::GetText(env::kTextEvaluationFailed)
-                        : env::GetText(env::kTextEvaluationFailedBecause, {reason}),
-         kIconInformation);
+  if (!result.counted && !written) {
+    result.outcome = StopRun(EvaluationFailure(run), view, progress);
     view.setCopyEnabled(false);
     return result;
   }

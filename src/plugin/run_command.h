@@ -8,6 +8,7 @@
 #include "platform/file_lock.h"
 #include "platform/message_box.h"
 #include "plugin/evaluation_period.h"
+#include "plugin/run_host.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,19 +16,13 @@
 
 namespace ovr::plugin {
 
-class RunView {
+class RunView : public RunHost {
  public:
-  virtual ~RunView() = default;
-
   // The previous report disappears.
   virtual void BlankReport() = 0;
   // The report this run wrote is shown.
   virtual void ShowReport(const std::string& reportPath) = 0;
   virtual void setCopyEnabled(bool enabled) = 0;
-  // Asks the question (replace an existing report?); true only for Yes.
-  virtual bool ConfirmReplace(const std::string& question) = 0;
-  // The owner window of the run's message boxes; 0 for none.
-  virtual platform::WindowHandle MessageOwner() = 0;
 
   // The period chosen. A free period's end takes the time 23:59:59, and the host's end picker
   // keeps it afterwards.
@@ -39,26 +34,6 @@ class RunView {
   virtual void setOutputFileName(const std::string& name) = 0;
   // The records to count: all of them, unless a host offers filters.
   virtual evaluation::RecordCriteria ChosenCriteria() { return {}; }
-};
-
-// Where the run reads and writes, with trailing separators: the host's dictation tree and
-// output directory; and the longest extension of the files the host writes beside the report
-// (".html" for a host that also writes the rendered page), so that the name is checked
-// against the longest file before anything is written.
-struct RunDirectories {
-  std::string dictationTree;
-  std::string output;
-  std::string longestExtension = ".xml";
-};
-
-enum class RunOutcome {
-  Shown,                  // the report was written by this run and shown
-  OutputDirectoryFailed,  // the output directory cannot be created
-  PeriodInverted,         // the start lies after the end
-  NameRefused,            // the report name leaves no file name, or one the report cannot use
-  LogRootMissing,         // the dictation tree has no log directory, or it cannot be read
-  ReplaceDeclined,        // an existing report was to be kept
-  EvaluationFailed,       // nothing was counted and no report written
 };
 
 struct RunResult {

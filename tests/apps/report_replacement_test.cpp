@@ -1,7 +1,12 @@
 // What replacing a report does to the files of its name: the plan, the list the question
-// shows, and the removal of the page and table that the new run did not write.
+// shows, the removal of the page and table that the new run did not write, and the plan
+// made from the report's path whatever the question says.
 #include "env/language.h"
+#include "env/text_ids.h"
+#include "ovpi/language_ids.h"
 #include "report_replacement.h"
+#include "signal_cleanup.h"
+#include "terminal_run_host.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +23,7 @@ using ovr::testing::PathExists;
 
 class ReportReplacement : public ::testing::Test {
  protected:
-  ReportReplacement() { env::SetLanguage(9, 0); }
+  ReportReplacement() { env::SetLanguage(ovpi::kEnglishLanguageId, 0); }
   ~ReportReplacement() override { env::SetLanguage(0, 0); }
 
   std::string Base() const { return dir / "EvalSB_20261101_20261130"; }
@@ -76,7 +81,7 @@ TEST_F(ReportReplacement, ListsEveryFileUnderWhatHappensToIt) {
             "  replace  " + Base() + ".xsl\n"
             "  remove   " + Base() + ".html\n"
             "  replace  " + Base() + ".csv\n");
-  env::SetLanguage(7, 0);
+  env::SetLanguage(ovpi::kGermanLanguageId, 0);
   EXPECT_EQ(DescribeReplacement(PlanReplacement(Base(), true, false)),
             "Diese Dateien werden ersetzt oder entfernt:\n"
             "  ersetzen   " + Base() + ".xml\n"
@@ -129,6 +134,34 @@ TEST_F(ReportReplacement, SaysWhichFileCannotBeRemovedAndRemovesTheOthers) {
   EXPECT_FALSE(RemoveStaleFiles(plan, {}, error));
   EXPECT_EQ(error.rfind(Base() + ".html cannot be removed: ", 0), 0u) << error;
   EXPECT_FALSE(PathExists(Base() + ".csv"));
+}
+
+}  // namespace
+}  // namespace ovr::cli
+
+namespace ovr::cli {
+namespace {
+
+// The command line plans the replacement from the report's path alone: a question in another
+// wording (another language file, a translator's text) plans the same files, and --yes
+// answers it the same.
+TEST_F(ReportReplacement, ThePlanDoesNotDependOnTheQuestionsWording) {
+  Create({".xml", ".xsl", ".html", ".csv"});
+  for (const std::string& question :
+       {env::GetText(env::kTextReplaceFile, {Base() + ".xml"}), std::string("Ersetzen? \xC2\xAB%1%\xC2\xBB"),
+        std::string()}) {
+    SCOPED_TRACE(question);
+    CommandLineHost host(HostAnswers{}, false, "");
+    TerminalRunView view(host, {}, 0, "", true, {.html = true, .csv = false}, {});
+    EXPECT_TRUE(view.ConfirmReplace(Base() + ".xml", question));
+    StopWatchingCompanions();
+    std::vector<std::pair<std::string, FileChange>> plan;
+    for (const auto& change : view.ReplacementPlan()) plan.emplace_back(change.path, change.change);
+    EXPECT_EQ(plan, (std::vector<std::pair<std::string, FileChange>>{{Base() + ".xml", FileChange::Replace},
+                                                                     {Base() + ".xsl", FileChange::Replace},
+                                                                     {Base() + ".html", FileChange::Replace},
+                                                                     {Base() + ".csv", FileChange::Remove}}));
+  }
 }
 
 }  // namespace

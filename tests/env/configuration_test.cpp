@@ -3,6 +3,7 @@
 #include "env/isolated_user_data.h"
 #include "env/language.h"
 #include "env/warnings.h"
+#include "ovpi/language_ids.h"
 #include "support/file_fixtures.h"
 #include "support/scoped_startup_values.h"
 #include "support/temp_dir.h"
@@ -90,7 +91,7 @@ TEST_F(Configuration, WarnsOfASettingsFileItCannotWriteAndLeavesIt) {
   const testing::ScopedStartupValues startup;
   testing::ScopedTestHost host;
   ForgetWarnings();
-  SetLanguage(9, 0);
+  SetLanguage(ovpi::kEnglishLanguageId, 0);
   user.dir().MakeDirectories("windows");
   const std::string fifo = ovr::testing::MakeFifo(WindowsFile("local.ini"));
   EXPECT_FALSE(WriteINIInteger("OVRoleStat.ctrlOVRoleStat", "SettingsCopied", -1, fifo));

@@ -5,6 +5,7 @@
 #include "env/isolated_user_data.h"
 #include "env/language.h"
 #include "env/warnings.h"
+#include "ovpi/language_ids.h"
 #include "support/recording_message_box.h"
 #include "support/test_host.h"
 #include "support/temp_dir.h"
@@ -178,7 +179,7 @@ TEST(RegistryAccessFile, UnreadableRegistryFileIsLoggedWithTheErrorOfTheFile) {
       {"a directory", [](const IsolatedUserData& user) { user.dir().MakeDirectories("registry.reg"); }, EISDIR,
        "a directory has this name"},
   };
-  SetLanguage(9, 0);
+  SetLanguage(ovpi::kEnglishLanguageId, 0);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     IsolatedUserData user;

@@ -7,6 +7,7 @@
 #include "env/startup_values.h"
 #include "env/warnings.h"
 #include "ovpi/action_names.h"
+#include "ovpi/language_ids.h"
 #include "platform/registry.h"
 #include "platform/settings_target.h"
 #include "support/test_host.h"
@@ -87,18 +88,18 @@ TEST(FailureCauses, SayTheKnownCausesInTheUsersLanguage) {
       {platform::FileKindError::kBlockDevice, "a device has this name", "ein Gerät trägt diesen Namen"},
   };
   for (const auto& c : cases) {
-    SetLanguage(9, 0);
+    SetLanguage(ovpi::kEnglishLanguageId, 0);
     EXPECT_EQ(DescribeCause(c.error), c.english) << c.error.message();
-    SetLanguage(7, 0);
+    SetLanguage(ovpi::kGermanLanguageId, 0);
     EXPECT_EQ(DescribeCause(c.error), c.german) << c.error.message();
   }
-  SetLanguage(9, 0);
+  SetLanguage(ovpi::kEnglishLanguageId, 0);
   // Any other cause keeps the platform's description.
   EXPECT_EQ(DescribeCause(std::make_error_code(std::errc::cross_device_link)), std::strerror(EXDEV));
 }
 
 TEST(FailureCauses, SayThatMemoryRanOutAndOtherErrorsAsThemselves) {
-  SetLanguage(9, 0);
+  SetLanguage(ovpi::kEnglishLanguageId, 0);
   EXPECT_EQ(DescribeFailure(std::bad_alloc()), "There is not enough memory to finish this action.");
   EXPECT_EQ(DescribeFailure(std::runtime_error("the host failed on X")), "the host failed on X");
 }

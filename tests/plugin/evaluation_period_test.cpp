@@ -1,6 +1,7 @@
 // The period of a run, its title lines and the proposed report name.
 #include "env/language.h"
 #include "logs/dictation_enums.h"
+#include "ovpi/language_ids.h"
 #include "plugin/evaluation_period.h"
 #include "support/scoped_settings.h"
 
@@ -13,7 +14,7 @@ using platform::OleDate;
 
 class EvaluationPeriodTest : public ::testing::Test {
  protected:
-  EvaluationPeriodTest() { env::SetLanguage(7, 0); }
+  EvaluationPeriodTest() { env::SetLanguage(ovpi::kGermanLanguageId, 0); }
   ~EvaluationPeriodTest() override { env::SetLanguage(0, 0); }
   testing::ScopedRegionalSettings german{platform::RegionalSettings::GermanGermany()};
 };

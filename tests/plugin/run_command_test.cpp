@@ -6,11 +6,13 @@
 #include "plugin/run_lock.h"
 
 #include "env/language.h"
+#include "env/text_ids.h"
 #include "plugin/insights_run.h"
 #include "platform/message_loop.h"
 #include "evaluation/clsEvaluation.h"
 #include "logs/dictation_enums.h"
 #include "ovpi/action_names.h"
+#include "ovpi/language_ids.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
 #include "support/recording_message_box.h"
@@ -48,12 +50,14 @@ class RecordingRunView : public RunView {
   std::string name;
   bool replace = true;
   std::vector<std::string> calls;
+  std::string confirmedPath;  // of the last question
 
   void BlankReport() override { calls.push_back("blank"); }
   void ShowReport(const std::string& reportPath) override { calls.push_back("show " + reportPath); }
   void setCopyEnabled(bool enabled) override { calls.push_back(enabled ? "copy on" : "copy off"); }
-  bool ConfirmReplace(const std::string& question) override {
+  bool ConfirmReplace(const std::string& path, const std::string& question) override {
     calls.push_back("confirm " + question);
+    confirmedPath = path;
     return replace;
   }
   platform::WindowHandle MessageOwner() override { return 0x1234; }
@@ -70,7 +74,7 @@ class RecordingRunView : public RunView {
 class RunCommand : public ::testing::Test {
  public:
   RunCommand() {
-    env::SetLanguage(9, 0);
+    env::SetLanguage(ovpi::kEnglishLanguageId, 0);
     env::Startup().WithCirculate = false;
     bench::TreeSpec spec;
     spec.root = dir / "tree";
@@ -80,6 +84,22 @@ class RunCommand : public ::testing::Test {
   }
 
   RunResult Run() { return RunEvaluation(view, directories); }
+  // The insights of the view's period, type and name.
+  InsightsOutcome RunTheInsights() {
+    InsightsRequest request;
+    request.period = view.period;
+    request.evaluationType = view.type;
+    request.name = view.name;
+    return RunInsights(request, directories, view);
+  }
+  // A case of a table starts from a fresh view and directories, with nothing recorded.
+  void StartCase(const std::function<void(RunCommand&)>& setUp) {
+    host->clear();
+    box->clear();
+    view = RecordingRunView();
+    directories = {dir / "tree/", dir / "out/"};
+    setUp(*this);
+  }
   std::size_t Count(std::string_view action) {
     const auto names = host->ActionNames();
     return static_cast<std::size_t>(std::count(names.begin(), names.end(), action));
@@ -173,12 +193,7 @@ TEST_F(RunCommand, StopsWithItsMessageAndABlankPane) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    RunCommand& t = *this;
-    t.host->clear();
-    t.box->clear();
-    t.view = RecordingRunView();
-    t.directories = {dir / "tree/", dir / "out/"};
-    c.setUp(t);
+    StartCase(c.setUp);
     const RunResult result = Run();
     EXPECT_EQ(result.outcome, c.outcome);
     ASSERT_FALSE(view.calls.empty());
@@ -200,6 +215,66 @@ TEST_F(RunCommand, StopsWithItsMessageAndABlankPane) {
     EXPECT_FALSE(testing::PathExists(dir / "out/EvalSB_20261101_20261103.xsl"));
   }
   EXPECT_EQ(testing::ReadFile(dir / "out/EvalSB_20261101_20261103.xml"), "the last report");
+}
+
+// The evaluation and the insights make the same checks before they search: each stops at the
+// same check with the same outcome, the same message in the same box and the progress display
+// cleared, whichever run it is; a replacement is asked about the run's own file.
+TEST_F(RunCommand, BothRunsStopAtTheSameCheckAlike) {
+  const struct Case {
+    const char* name;
+    std::function<void(RunCommand&)> setUp;
+    RunOutcome outcome;
+    std::string message;  // empty: no message
+  } cases[] = {
+      {"output directory not creatable",
+       [](RunCommand& t) {
+         t.dir.WriteFile("blocker", "a file");
+         t.directories.output = t.dir / "blocker/out/";
+       },
+       RunOutcome::OutputDirectoryFailed, "The directory " + dir / "blocker/out/" + " could not be created."},
+      {"start after end",
+       [](RunCommand& t) { t.view.period = FreePeriod(OleDate::FromParts(2026, 11, 3), OleDate::FromParts(2026, 11, 2)); },
+       RunOutcome::PeriodInverted, "The start of the period lies after its end. Please correct the period."},
+      {"name without a file name", [](RunCommand& t) { t.view.name = "reports\\"; }, RunOutcome::NameRefused,
+       env::GetText(env::kTextNoFileName, {"reports\\"})},
+      {"name the link cannot carry", [](RunCommand& t) { t.view.name = "a?>b"; }, RunOutcome::NameRefused,
+       "The name \"a?>b\" cannot name the report: it contains the character \">\". Please choose another name."},
+      {"log root missing", [](RunCommand& t) { t.directories.dictationTree = t.dir / "empty/"; },
+       RunOutcome::LogRootMissing, env::GetText(env::kTextDirectoryNotFound, {dir / "empty/_Log/"})},
+      {"existing file kept",
+       [](RunCommand& t) {
+         t.view.name = "week";
+         t.dir.WriteFile("out/week.xml", "the last report");
+         t.dir.WriteFile("out/week.html", "the last page");
+         t.view.replace = false;
+       },
+       RunOutcome::ReplaceDeclined, ""},
+  };
+  for (const auto& c : cases) {
+    for (const std::string extension : {".xml", ".html"}) {
+      SCOPED_TRACE(std::string(c.name) + ", " + (extension == ".xml" ? "evaluation" : "insights"));
+      StartCase(c.setUp);
+      const RunOutcome outcome = extension == ".xml" ? Run().outcome : RunTheInsights().outcome;
+      EXPECT_EQ(outcome, c.outcome);
+      if (extension == ".xml") {
+        ASSERT_FALSE(view.calls.empty());
+        EXPECT_EQ(view.calls.front(), "blank");
+      }
+      if (c.message.empty()) {
+        EXPECT_TRUE(box->shown().empty());
+        EXPECT_EQ(view.confirmedPath, dir / ("out/week" + extension));
+      } else {
+        ASSERT_FALSE(box->shown().empty());
+        EXPECT_EQ(box->shown().back().text, c.message);
+        EXPECT_EQ(box->shown().back().style, mb::kIconExclamation);
+        EXPECT_EQ(box->shown().back().owner, 0x1234u);
+      }
+      EXPECT_EQ(Count(ovpi::kProgressInit), Count(ovpi::kProgressClear));
+    }
+  }
+  EXPECT_EQ(testing::ReadFile(dir / "out/week.xml"), "the last report");
+  EXPECT_EQ(testing::ReadFile(dir / "out/week.html"), "the last page");
 }
 
 // A directory where the report goes is found before the search, and the last stylesheet stays.
@@ -280,10 +355,8 @@ TEST_F(RunCommand, FailsWhenTheTreeGoesAwayDuringTheSearch) {
        }},
       {"insights", dir / "out/InsightsSB_20261101_20261103.html",
        [](RunCommand& t) {
-         InsightsRequest request;
-         request.period = t.view.period;
-         request.evaluationType = logs::etByAuthor;
-         const InsightsOutcome outcome = RunInsights(request, t.directories, 0x1234, [](const std::string&) { return true; });
+         t.view.name.clear();  // the evaluation's proposal is not the page's name
+         const InsightsOutcome outcome = t.RunTheInsights();
          EXPECT_FALSE(outcome.insights);
          return outcome.outcome;
        }},

@@ -7,6 +7,7 @@
 #include "env/failure_causes.h"
 #include "env/host_actions.h"
 #include "env/language.h"
+#include "env/plugin_startup.h"
 #include "env/startup_values.h"
 #include "env/text_ids.h"
 #include "ovpi/action_names.h"
@@ -107,10 +108,7 @@ void ctrlOVRoleStat::CreateControls() {
   cmdEvaluationOptions[1] = Make<QPushButton>(this, "cmdEvaluationOptions_1", Caption(env::kTextCopyButton),
                                               {1820, 7560, 1700, 420});
 
-  for (auto* picker : {dtpEvalStart, dtpEvalEnd}) {
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(PickerFormat());
-  }
+  for (auto* picker : {dtpEvalStart, dtpEvalEnd}) picker->setCalendarPopup(true);
   // One choice of period mode; the kinds of evaluation share their frame and so are one choice.
   auto* periodModes = new QButtonGroup(this);
   for (auto* option : optEval) periodModes->addButton(option);
@@ -140,15 +138,10 @@ void ctrlOVRoleStat::Init(const std::shared_ptr<ovpi::icPlugin>& plugIn,
   dictationTree_ = env::ExecuteHostAction(plugIn, ovpi::kGetDirectory, {ovpi::kDirectoryDictationTree});
   outputDirectory_ = env::ExecuteHostAction(plugIn, ovpi::kGetDirectory, {ovpi::kDirectoryOutput});
   env::WriteINIInteger("OVRoleStat.ctrlOVRoleStat", "SettingsCopied", -1, localIniFile_);
-  startup.WithCirculate = env::ReadBoolSetting("ZA2000", "WithCirculate", false);
-  env::SetLanguage(startup.languageId, startup.subLanguageId);
-  if (!env::CheckLanguageFile()) {
-    env::ReportLanguageFileError();
-    return;
-  }
-  const std::string caption = env::GetText(env::kTextPlugInCaption);
-  plugIn->setPlugInDescription(caption);
-  startup.caption = caption;
+  if (!env::StartUp()) return;
+  plugIn->setPlugInDescription(startup.caption);
+  // The pickers show dates as the regional settings the start-up put in force.
+  for (auto* picker : {dtpEvalStart, dtpEvalEnd}) picker->setDisplayFormat(PickerFormat());
   InitControlCaptions();
   InitPeriodControls();
   if (form) form->PlugInControlInitialized(plugIn);

@@ -89,7 +89,7 @@ class ctrlOVRoleStat : public QWidget, public ovpi::IFormExtension, private RunV
   void BlankReport() override;
   void ShowReport(const std::string& reportPath) override;
   void setCopyEnabled(bool enabled) override;
-  bool ConfirmReplace(const std::string& question) override;
+  bool ConfirmReplace(const std::string& path, const std::string& question) override;
   platform::WindowHandle MessageOwner() override;
   EvaluationPeriod ChosenPeriod() override;
   std::int32_t ChosenEvaluationType() override;

@@ -5,6 +5,7 @@
 #include "env/diagnostics.h"
 #include "env/host_actions.h"
 #include "env/language.h"
+#include "env/plugin_startup.h"
 #include "env/startup_values.h"
 #include "env/text_ids.h"
 #include "ovpi/action_names.h"
@@ -57,10 +58,8 @@ void ctrlOVRoleStat::ShowInsights() {
   InsightsRequest request;
   request.period = ChosenPeriod();
   request.evaluationType = ChosenEvaluationType();
-  request.languageTag = env::Startup().languageId == 7 ? "de" : "en";
-  const InsightsOutcome run =
-      RunInsights(request, {dictationTree_, outputDirectory_, ".html"}, MessageOwner(),
-                  [this](const std::string& question) { return ConfirmInQuestionBox(question, MessageOwner()); });
+  request.languageTag = env::LanguageTag(env::Startup().languageId);
+  const InsightsOutcome run = RunInsights(request, {dictationTree_, outputDirectory_, ".html"}, *this);
   if (run.outcome != RunOutcome::Shown) return;
   // The host opens the page; one that cannot is told where the page lies.
   if (env::ExecuteHostAction(env::Startup().plugIn, ovpi::kOpenDocument, {run.pagePath}) != "1") {
@@ -75,7 +74,7 @@ void ctrlOVRoleStat::ShowReport(const std::string& reportPath) { wbEvaluation->N
 
 void ctrlOVRoleStat::setCopyEnabled(bool enabled) { cmdEvaluationOptions[1]->setEnabled(enabled); }
 
-bool ctrlOVRoleStat::ConfirmReplace(const std::string& question) {
+bool ctrlOVRoleStat::ConfirmReplace(const std::string&, const std::string& question) {
   return ConfirmInQuestionBox(question, MessageOwner());
 }
 

@@ -88,6 +88,12 @@ class Control : public ::testing::Test {
   }
 
   ScopedStartupValues startup;
+  // The start-up puts regional settings in force; the locale says nothing, so that they follow
+  // the host's language on every machine, and the next test gets the settings back.
+  ScopedEnvironment lcAll{"LC_ALL", nullptr};
+  ScopedEnvironment lcTime{"LC_TIME", nullptr};
+  ScopedEnvironment lang{"LANG", "C.UTF-8"};
+  ScopedRegionalSettings regional{platform::CurrentRegionalSettings()};
   ScopedClock clock;
   TempDir dir;
   ScopedRecordingMessageBox box;

@@ -81,6 +81,30 @@ TEST_F(Control, CaptionsFollowTheHostsLanguage) {
   }
 }
 
+// A locale that says nothing (as in a service or a container) follows the host's language: a
+// German host shows German dates in the pickers, an English one US dates.
+TEST_F(Control, ItsDatesFollowTheHostsLanguageWhenTheLocaleSaysNothing) {
+  const struct {
+    const char* language;
+    const char* regional;
+    const char* pickerText;
+  } cases[] = {
+      {"7", "de-DE", "01.11.2026 00:00:00"},
+      {"9", "en-US", "11/1/2026 12:00:00 AM"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    // What the process locale would give otherwise.
+    platform::SetCurrentRegionalSettings(std::string(c.language) == "7" ? platform::RegionalSettings::EnglishUnitedStates()
+                                                                        : platform::RegionalSettings::GermanGermany());
+    host->Answer(std::string(ovpi::kGetLanguage), c.language);
+    StartUp();
+    EXPECT_EQ(platform::CurrentRegionalSettings().name, c.regional);
+    EXPECT_EQ(control->dtpEvalStart->text().toStdString(), c.pickerText);
+    form->UnloadPlugInControl(connector);
+  }
+}
+
 TEST_F(Control, WithoutItsLanguageFileStaysAsDesignedAndSaysSoInTheHostsLanguage) {
   TempDir emptyLanguageDirectory;
   platform::Places places = platform::CurrentPlaces();
