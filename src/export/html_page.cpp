@@ -1,6 +1,8 @@
 // The HTML page around the report's rendering.
 #include "export/html_page.h"
 
+#include "export/web_page.h"
+
 #include <libxml/HTMLparser.h>
 #include <libxml/HTMLtree.h>
 #include <libxml/tree.h>
@@ -118,22 +120,11 @@ void AddRow(xmlNode* group, const std::vector<std::string>& cells, const HtmlPag
   }
 }
 
-xmlNode* BuildHead(xmlNode* html, const std::string& title) {
-  xmlNode* head = Add(html, "head");
-  xmlNewProp(Add(head, "meta"), BAD_CAST "charset", BAD_CAST "utf-8");
-  xmlNode* viewport = Add(head, "meta");
-  xmlNewProp(viewport, BAD_CAST "name", BAD_CAST "viewport");
-  xmlNewProp(viewport, BAD_CAST "content", BAD_CAST "width=device-width, initial-scale=1");
-  Add(head, "title", title);
-  xmlNode* style = Add(head, "style");
-  xmlAddChild(style, xmlNewText(BAD_CAST kStyle));  // raw: the serializer does not escape a style
-  return head;
-}
-
-void BuildTable(xmlNode* body, const std::vector<const xmlNode*>& rows, const HtmlPageContext& context) {
-  xmlNode* table = Add(body, "table");
+xmlNode* BuildTable(xmlDoc* page, const std::vector<const xmlNode*>& rows, const HtmlPageContext& context) {
+  xmlNode* table = xmlNewDocNode(page, nullptr, BAD_CAST "table", nullptr);
+  xmlDocSetRootElement(page, table);
   SetClass(table, "report");
-  if (rows.empty()) return;
+  if (rows.empty()) return table;
   AddRow(Add(table, "thead"), CellTexts(rows.front()), context, true);
   const bool typed = context.rowTypes.size() == rows.size() - 1;
   // The persons in one body, the sum in one of its own; a change of kind starts a new body.
@@ -148,6 +139,7 @@ void BuildTable(xmlNode* body, const std::vector<const xmlNode*>& rows, const Ht
     }
     AddRow(group, CellTexts(rows[r]), context, false);
   }
+  return table;
 }
 
 }  // namespace
@@ -169,17 +161,8 @@ std::optional<std::string> BuildHtmlPage(std::string_view renderedHtml, const Ht
   std::vector<const xmlNode*> rows;
   CollectRows(parts.table->children, rows);
 
-  const Document page(htmlNewDocNoDtD(nullptr, nullptr));
-  xmlCreateIntSubset(page.get(), BAD_CAST "html", nullptr, nullptr);
-  xmlNode* html = xmlNewDocNode(page.get(), nullptr, BAD_CAST "html", nullptr);
-  xmlDocSetRootElement(page.get(), html);
-  if (!context.languageTag.empty()) xmlNewProp(html, BAD_CAST "lang", BAD_CAST context.languageTag.c_str());
-  const std::string title = parts.headings.empty() ? std::string() : parts.headings.front();
-  BuildHead(html, title);
-  xmlNode* body = Add(html, "body");
-  if (!title.empty()) Add(body, "h1", title);
-  for (std::size_t h = 1; h < parts.headings.size(); ++h) SetClass(Add(body, "p", parts.headings[h]), "subtitle");
-  BuildTable(body, rows, context);
+  const Document tableDocument(htmlNewDocNoDtD(nullptr, nullptr));
+  xmlNode* table = BuildTable(tableDocument.get(), rows, context);
 
   // An output without encoder keeps the text UTF-8, as the page says; libxml2's own HTML
   // output would write every other character as an entity.
@@ -188,10 +171,14 @@ std::optional<std::string> BuildHtmlPage(std::string_view renderedHtml, const Ht
     error = "out of memory";
     return std::nullopt;
   }
-  htmlDocContentDumpFormatOutput(output, page.get(), nullptr, 1);
+  htmlNodeDumpFormatOutput(output, tableDocument.get(), table, nullptr, 1);
   std::optional<std::string> text;
   if (xmlOutputBufferFlush(output) >= 0 && output->error == 0) {
-    text.emplace(reinterpret_cast<const char*>(xmlOutputBufferGetContent(output)), xmlOutputBufferGetSize(output));
+    WebPage page{context.languageTag, parts.headings.empty() ? std::string() : parts.headings.front(), {}, {}};
+    for (std::size_t h = 1; h < parts.headings.size(); ++h) page.subtitles.push_back(parts.headings[h]);
+    page.body.assign(reinterpret_cast<const char*>(xmlOutputBufferGetContent(output)), xmlOutputBufferGetSize(output));
+    page.body += "\n";
+    text = BuildWebPage(page, kStyle);
   } else {
     error = "out of memory";
   }

@@ -4,6 +4,7 @@
 #include "env/language.h"
 #include "env/text_ids.h"
 #include "export/insights_text.h"
+#include "export/web_page.h"
 
 #include <algorithm>
 #include <cmath>

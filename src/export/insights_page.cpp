@@ -5,6 +5,7 @@
 #include "env/text_ids.h"
 #include "export/insights_charts.h"
 #include "export/insights_text.h"
+#include "export/web_page.h"
 #include "platform/date_time_text.h"
 
 #include <functional>
@@ -117,23 +118,18 @@ std::string LoadSection(const evaluation::Insights& insights) {
 }  // namespace
 
 std::string BuildInsightsPage(const evaluation::Insights& insights, const InsightsHeading& heading) {
-  std::string html = "<!DOCTYPE html>\n<html";
-  if (!heading.languageTag.empty()) html += " lang=\"" + EscapeMarkup(heading.languageTag) + "\"";
-  html += ">\n<head>\n<meta charset=\"utf-8\">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
-  html += "<title>" + EscapeMarkup(heading.title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
-  html += "<h1>" + EscapeMarkup(heading.title) + "</h1>\n";
-  html += "<p class=\"subtitle\">" + EscapeMarkup(heading.subTitle) + " \xC2\xB7 " +
-          EscapeMarkup(env::GetText(env::kTextDictations)) + ": " + std::to_string(insights.all.dictations) + "</p>\n";
+  WebPage page{heading.languageTag, heading.title, {heading.subTitle + " \xC2\xB7 " + env::GetText(env::kTextDictations) +
+                                                    ": " + std::to_string(insights.all.dictations)}, {}};
   if (insights.DateOrderSuspect()) {
-    html += "<p class=\"warning\">" +
-            EscapeMarkup(env::GetText(env::kTextDateOrder, {std::to_string(insights.swappedBeginDates),
-                                                             std::to_string(insights.datedInDirectories)})) +
-            "</p>\n";
+    page.body += "<p class=\"warning\">" +
+                 EscapeMarkup(env::GetText(env::kTextDateOrder, {std::to_string(insights.swappedBeginDates),
+                                                                  std::to_string(insights.datedInDirectories)})) +
+                 "</p>\n";
   }
-  html += TurnaroundSection(insights) + "\n";
-  html += BacklogSection(insights) + "\n";
-  html += LoadSection(insights) + "\n";
-  return html + "</body>\n</html>\n";
+  page.body += TurnaroundSection(insights) + "\n";
+  page.body += BacklogSection(insights) + "\n";
+  page.body += LoadSection(insights) + "\n";
+  return BuildWebPage(page, kStyle);
 }
 
 }  // namespace ovr::exports
