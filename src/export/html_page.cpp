@@ -18,32 +18,6 @@ struct DocumentDeleter {
 };
 using Document = std::unique_ptr<xmlDoc, DocumentDeleter>;
 
-// The page's own style: readable on screen, and on paper in landscape with the heading row
-// on every page and no row split between pages.
-constexpr const char* kStyle = R"(
-:root { color-scheme: light; }
-body { margin: 2rem; color: #1f1d2e; background: #ffffff;
-  font-family: "Segoe UI", "Noto Sans", "DejaVu Sans", Arial, Helvetica, sans-serif; font-size: 15px; }
-h1 { margin: 0 0 0.3rem; font-size: 1.3rem; font-weight: 600; }
-p.subtitle { margin: 0 0 1.2rem; color: #4b4864; }
-table.report { border-collapse: collapse; }
-th, td { padding: 0.4rem 0.75rem; border-bottom: 1px solid #dcd7ec; }
-thead th { background: #e3daf6; border-bottom: 2px solid #8c80b8; font-weight: 600; vertical-align: bottom; }
-.text { text-align: left; }
-td.text { white-space: nowrap; }
-.number { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
-thead th.number { white-space: normal; }
-tbody.persons tr:nth-child(even) td { background: #f7f5fc; }
-tbody.sum td { background: #e3daf6; border-top: 2px solid #8c80b8; border-bottom: none; font-weight: 700; }
-@media print {
-  @page { size: A4 landscape; margin: 12mm; }
-  body { margin: 0; font-size: 9.5pt; }
-  thead { display: table-header-group; }
-  tr { break-inside: avoid; }
-  th, td { padding: 0.25rem 0.5rem; print-color-adjust: exact; -webkit-print-color-adjust: exact; }
-}
-)";
-
 bool IsElement(const xmlNode* node, const char* name) {
   return node != nullptr && node->type == XML_ELEMENT_NODE && xmlStrcasecmp(node->name, BAD_CAST name) == 0;
 }
@@ -107,15 +81,17 @@ xmlNode* Add(xmlNode* parent, const char* name, const std::string& text = {}) {
 
 void SetClass(xmlNode* node, const char* name) { xmlNewProp(node, BAD_CAST "class", BAD_CAST name); }
 
-const char* AlignmentClass(const HtmlPageContext& context, std::size_t column) {
-  return column < context.columns.size() && context.columns[column].isText ? "text" : "number";
+// The report's one text column holds the names.
+const char* AlignmentClass(const HtmlPageContext& context, std::size_t column, bool heading) {
+  if (column >= context.columns.size() || !context.columns[column].isText) return "number";
+  return heading ? "text" : "text name";
 }
 
 void AddRow(xmlNode* group, const std::vector<std::string>& cells, const HtmlPageContext& context, bool heading) {
   xmlNode* row = Add(group, "tr");
   for (std::size_t c = 0; c < cells.size(); ++c) {
     xmlNode* cell = Add(row, heading ? "th" : "td", cells[c]);
-    SetClass(cell, AlignmentClass(context, c));
+    SetClass(cell, AlignmentClass(context, c, heading));
     if (heading) xmlNewProp(cell, BAD_CAST "scope", BAD_CAST "col");
   }
 }
@@ -178,7 +154,7 @@ std::optional<std::string> BuildHtmlPage(std::string_view renderedHtml, const Ht
     for (std::size_t h = 1; h < parts.headings.size(); ++h) page.subtitles.push_back(parts.headings[h]);
     page.body.assign(reinterpret_cast<const char*>(xmlOutputBufferGetContent(output)), xmlOutputBufferGetSize(output));
     page.body += "\n";
-    text = BuildWebPage(page, kStyle);
+    text = BuildWebPage(page);
   } else {
     error = "out of memory";
   }

@@ -1,5 +1,5 @@
 // The one frame of every HTML page we write (the report's page and the insights'): the head
-// with charset, viewport, title and the stylesheet, the title as h1, the subtitles, and the
+// with charset, viewport, title and the one stylesheet, the title as h1, the subtitles, and the
 // page's own parts. No script, no other file.
 #pragma once
 
@@ -16,8 +16,16 @@ struct WebPage {
   std::string body;  // markup, after the subtitles
 };
 
-// The page as HTML5, text in UTF-8.
-std::string BuildWebPage(const WebPage& page, std::string_view style);
+// The page as HTML5, text in UTF-8, with the one stylesheet of our pages.
+std::string BuildWebPage(const WebPage& page);
+
+// That stylesheet.
+std::string_view PageStyle();
+
+// A page of another's making (the report's own rendering, as the pane shows it) with that
+// stylesheet added at the end of its head, after its own style, so that names are isolated
+// and wrap there too; a page without a head gets it first.
+std::string WithPageStyle(std::string_view html);
 
 // Text with the characters that markup gives a meaning (& < > " ') written as references, and
 // control characters (but tab and line ends) as U+FFFD, so that the markup stays well formed.
