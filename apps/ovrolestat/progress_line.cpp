@@ -1,6 +1,7 @@
 // What the command line host shows of a run's progress.
 #include "progress_line.h"
 
+#include "platform/display_width.h"
 #include "platform/text.h"
 #include "export/text_table.h"
 #include "terminal_width.h"
@@ -98,10 +99,10 @@ std::string FormatProgress(const ProgressState& state, std::optional<std::size_t
     tail = ": " + state.detail;
   }
   const std::string line = state.phase + tail;
-  if (!width || platform::CodePointCount(line) <= *width) return line;
+  if (!width || platform::DisplayWidth(line) <= *width) return line;
   // The day or the count is what moves: the phase is cut first, to no less than one
   // character and the "…".
-  const std::size_t tailWidth = platform::CodePointCount(tail);
+  const std::size_t tailWidth = platform::DisplayWidth(tail);
   if (!tail.empty() && tailWidth + 2 <= *width) return exports::CutToColumns(state.phase, *width - tailWidth) + tail;
   return exports::CutToColumns(line, *width);
 }

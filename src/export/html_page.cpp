@@ -1,6 +1,8 @@
 // The HTML page around the report's rendering.
 #include "export/html_page.h"
 
+#include "export/web_page.h"
+
 #include <libxml/HTMLparser.h>
 #include <libxml/HTMLtree.h>
 #include <libxml/tree.h>
@@ -15,32 +17,6 @@ struct DocumentDeleter {
   void operator()(xmlDoc* document) const noexcept { xmlFreeDoc(document); }
 };
 using Document = std::unique_ptr<xmlDoc, DocumentDeleter>;
-
-// The page's own style: readable on screen, and on paper in landscape with the heading row
-// on every page and no row split between pages.
-constexpr const char* kStyle = R"(
-:root { color-scheme: light; }
-body { margin: 2rem; color: #1f1d2e; background: #ffffff;
-  font-family: "Segoe UI", "Noto Sans", "DejaVu Sans", Arial, Helvetica, sans-serif; font-size: 15px; }
-h1 { margin: 0 0 0.3rem; font-size: 1.3rem; font-weight: 600; }
-p.subtitle { margin: 0 0 1.2rem; color: #4b4864; }
-table.report { border-collapse: collapse; }
-th, td { padding: 0.4rem 0.75rem; border-bottom: 1px solid #dcd7ec; }
-thead th { background: #e3daf6; border-bottom: 2px solid #8c80b8; font-weight: 600; vertical-align: bottom; }
-.text { text-align: left; }
-td.text { white-space: nowrap; }
-.number { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
-thead th.number { white-space: normal; }
-tbody.persons tr:nth-child(even) td { background: #f7f5fc; }
-tbody.sum td { background: #e3daf6; border-top: 2px solid #8c80b8; border-bottom: none; font-weight: 700; }
-@media print {
-  @page { size: A4 landscape; margin: 12mm; }
-  body { margin: 0; font-size: 9.5pt; }
-  thead { display: table-header-group; }
-  tr { break-inside: avoid; }
-  th, td { padding: 0.25rem 0.5rem; print-color-adjust: exact; -webkit-print-color-adjust: exact; }
-}
-)";
 
 bool IsElement(const xmlNode* node, const char* name) {
   return node != nullptr && node->type == XML_ELEMENT_NODE && xmlStrcasecmp(node->name, BAD_CAST name) == 0;
@@ -105,35 +81,26 @@ xmlNode* Add(xmlNode* parent, const char* name, const std::string& text = {}) {
 
 void SetClass(xmlNode* node, const char* name) { xmlNewProp(node, BAD_CAST "class", BAD_CAST name); }
 
-const char* AlignmentClass(const HtmlPageContext& context, std::size_t column) {
-  return column < context.columns.size() && context.columns[column].isText ? "text" : "number";
+// The report's one text column holds the names.
+const char* AlignmentClass(const HtmlPageContext& context, std::size_t column, bool heading) {
+  if (column >= context.columns.size() || !context.columns[column].isText) return "number";
+  return heading ? "text" : "text name";
 }
 
 void AddRow(xmlNode* group, const std::vector<std::string>& cells, const HtmlPageContext& context, bool heading) {
   xmlNode* row = Add(group, "tr");
   for (std::size_t c = 0; c < cells.size(); ++c) {
     xmlNode* cell = Add(row, heading ? "th" : "td", cells[c]);
-    SetClass(cell, AlignmentClass(context, c));
+    SetClass(cell, AlignmentClass(context, c, heading));
     if (heading) xmlNewProp(cell, BAD_CAST "scope", BAD_CAST "col");
   }
 }
 
-xmlNode* BuildHead(xmlNode* html, const std::string& title) {
-  xmlNode* head = Add(html, "head");
-  xmlNewProp(Add(head, "meta"), BAD_CAST "charset", BAD_CAST "utf-8");
-  xmlNode* viewport = Add(head, "meta");
-  xmlNewProp(viewport, BAD_CAST "name", BAD_CAST "viewport");
-  xmlNewProp(viewport, BAD_CAST "content", BAD_CAST "width=device-width, initial-scale=1");
-  Add(head, "title", title);
-  xmlNode* style = Add(head, "style");
-  xmlAddChild(style, xmlNewText(BAD_CAST kStyle));  // raw: the serializer does not escape a style
-  return head;
-}
-
-void BuildTable(xmlNode* body, const std::vector<const xmlNode*>& rows, const HtmlPageContext& context) {
-  xmlNode* table = Add(body, "table");
+xmlNode* BuildTable(xmlDoc* page, const std::vector<const xmlNode*>& rows, const HtmlPageContext& context) {
+  xmlNode* table = xmlNewDocNode(page, nullptr, BAD_CAST "table", nullptr);
+  xmlDocSetRootElement(page, table);
   SetClass(table, "report");
-  if (rows.empty()) return;
+  if (rows.empty()) return table;
   AddRow(Add(table, "thead"), CellTexts(rows.front()), context, true);
   const bool typed = context.rowTypes.size() == rows.size() - 1;
   // The persons in one body, the sum in one of its own; a change of kind starts a new body.
@@ -148,6 +115,7 @@ void BuildTable(xmlNode* body, const std::vector<const xmlNode*>& rows, const Ht
     }
     AddRow(group, CellTexts(rows[r]), context, false);
   }
+  return table;
 }
 
 }  // namespace
@@ -169,17 +137,8 @@ std::optional<std::string> BuildHtmlPage(std::string_view renderedHtml, const Ht
   std::vector<const xmlNode*> rows;
   CollectRows(parts.table->children, rows);
 
-  const Document page(htmlNewDocNoDtD(nullptr, nullptr));
-  xmlCreateIntSubset(page.get(), BAD_CAST "html", nullptr, nullptr);
-  xmlNode* html = xmlNewDocNode(page.get(), nullptr, BAD_CAST "html", nullptr);
-  xmlDocSetRootElement(page.get(), html);
-  if (!context.languageTag.empty()) xmlNewProp(html, BAD_CAST "lang", BAD_CAST context.languageTag.c_str());
-  const std::string title = parts.headings.empty() ? std::string() : parts.headings.front();
-  BuildHead(html, title);
-  xmlNode* body = Add(html, "body");
-  if (!title.empty()) Add(body, "h1", title);
-  for (std::size_t h = 1; h < parts.headings.size(); ++h) SetClass(Add(body, "p", parts.headings[h]), "subtitle");
-  BuildTable(body, rows, context);
+  const Document tableDocument(htmlNewDocNoDtD(nullptr, nullptr));
+  xmlNode* table = BuildTable(tableDocument.get(), rows, context);
 
   // An output without encoder keeps the text UTF-8, as the page says; libxml2's own HTML
   // output would write every other character as an entity.
@@ -188,10 +147,14 @@ std::optional<std::string> BuildHtmlPage(std::string_view renderedHtml, const Ht
     error = "out of memory";
     return std::nullopt;
   }
-  htmlDocContentDumpFormatOutput(output, page.get(), nullptr, 1);
+  htmlNodeDumpFormatOutput(output, tableDocument.get(), table, nullptr, 1);
   std::optional<std::string> text;
   if (xmlOutputBufferFlush(output) >= 0 && output->error == 0) {
-    text.emplace(reinterpret_cast<const char*>(xmlOutputBufferGetContent(output)), xmlOutputBufferGetSize(output));
+    WebPage page{context.languageTag, parts.headings.empty() ? std::string() : parts.headings.front(), {}, {}};
+    for (std::size_t h = 1; h < parts.headings.size(); ++h) page.subtitles.push_back(parts.headings[h]);
+    page.body.assign(reinterpret_cast<const char*>(xmlOutputBufferGetContent(output)), xmlOutputBufferGetSize(output));
+    page.body += "\n";
+    text = BuildWebPage(page);
   } else {
     error = "out of memory";
   }

@@ -4,6 +4,7 @@
 #include "env/language.h"
 #include "env/text_ids.h"
 #include "export/insights_text.h"
+#include "export/web_page.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,13 +119,14 @@ std::string TurnaroundChart(const evaluation::Insights& insights) {
     const double y = kTop + kRow * static_cast<double>(i) + kRow / 2;
     const bool all = &row == &insights.all;
     const std::string label = all ? env::GetText(env::kTextAll) : PersonLabel(row);
-    svg += Text(kNames - 8, y + 4, "end", label, all ? " class=\"all\"" : "");
+    svg += Text(kNames - 8, y + 4, "end", label, all ? " class=\"all\"" : " class=\"name\"");
     const evaluation::TurnaroundFigures& t = row.turnaround;
     if (t.measured == 0) continue;
     const double median = xOf(t.medianSeconds);
     const double percentile = xOf(t.percentile90Seconds);
     const double maximum = xOf(t.maximumSeconds);
-    svg += "<g><title>" + EscapeMarkup(label) + ": " +
+    // A tooltip takes no style: the name is isolated by its characters (FSI ... PDI).
+    svg += "<g><title>\xE2\x81\xA8" + EscapeMarkup(label) + "\xE2\x81\xA9: " +
            FormatHoursMinutes(t.medianSeconds) + " / " + FormatHoursMinutes(t.percentile90Seconds) + " / " +
            FormatHoursMinutes(t.maximumSeconds) + "</title>";
     svg += Line(percentile, y, maximum, y, "whisker");

@@ -143,26 +143,4 @@ std::string IsoDate(const platform::OleDate& date) {
   return text;
 }
 
-std::string EscapeMarkup(std::string_view text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      case '\'': escaped += "&#39;"; break;
-      default:
-        // A control character has no place in a page: it shows as the replacement character.
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-          escaped += "\xEF\xBF\xBD";
-        } else {
-          escaped.push_back(c);
-        }
-    }
-  }
-  return escaped;
-}
-
 }  // namespace ovr::exports

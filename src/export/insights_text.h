@@ -54,8 +54,4 @@ std::vector<std::string> BacklogCells(const evaluation::PersonInsights& person);
 // The date in ISO form, "2026-05-04", for programs.
 std::string IsoDate(const platform::OleDate& date);
 
-// Text with the characters that markup gives a meaning (& < > " ') written as references, and
-// control characters (but tab and line ends) as U+FFFD, so that the markup stays well formed.
-std::string EscapeMarkup(std::string_view text);
-
 }  // namespace ovr::exports

@@ -5,12 +5,12 @@
 #include "env/startup_values.h"
 #include "env/text_ids.h"
 #include "evaluation/report_schema.h"
-#include "platform/text.h"
 #include "export/text_table.h"
+#include "platform/display_width.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <charconv>
-#include <numeric>
 #include <string_view>
 
 namespace ovr::exports {
@@ -18,10 +18,6 @@ namespace {
 
 using evaluation::ReportField;
 using evaluation::ReportRow;
-
-// Blanks between two columns; one only where the table would not fit otherwise.
-constexpr std::size_t kGap = 2;
-constexpr std::size_t kNarrowGap = 1;
 
 // The other priorities are no element of the report: the table works them out.
 constexpr std::string_view kOtherPriorities = "";
@@ -90,50 +86,6 @@ std::string PersonsLabel(const std::string& count) {
   return label.empty() ? count : label;
 }
 
-std::string Pad(const std::string& text, std::size_t width, bool left) {
-  const std::size_t length = platform::CodePointCount(text);
-  const std::string fill(width > length ? width - length : 0, ' ');
-  return left ? text + fill : fill + text;
-}
-
-// A text of words in lines of at most `width` columns, broken at blanks; a word wider than a
-// line is broken where the line ends.
-std::vector<std::string> Wrap(const std::string& text, std::optional<std::size_t> width) {
-  if (!width || platform::CodePointCount(text) <= *width) return {text};
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t lineWidth = 0;
-  auto addWord = [&](const std::string& word) {
-    const std::size_t wordWidth = platform::CodePointCount(word);
-    if (wordWidth == 0) return;
-    if (lineWidth > 0 && lineWidth + 1 + wordWidth <= *width) {
-      line += " " + word;
-      lineWidth += 1 + wordWidth;
-      return;
-    }
-    if (lineWidth > 0) lines.push_back(std::move(line));
-    line.clear();
-    lineWidth = 0;
-    platform::ForEachCodePoint(word, [&](std::int32_t, std::string_view bytes) {
-      if (lineWidth == *width) {
-        lines.push_back(std::move(line));
-        line.clear();
-        lineWidth = 0;
-      }
-      line.append(bytes);
-      ++lineWidth;
-    });
-  };
-  std::size_t start = 0;
-  for (std::size_t blank = text.find(' '); start <= text.size(); blank = text.find(' ', start)) {
-    if (blank == std::string::npos) blank = text.size();
-    addWord(text.substr(start, blank - start));
-    start = blank + 1;
-  }
-  if (lineWidth > 0) lines.push_back(std::move(line));
-  return lines;
-}
-
 struct TableLine {
   std::vector<std::string> cells;
   bool isSum = false;
@@ -179,55 +131,34 @@ Table ReadTable(const std::vector<ReportRow>& rows, const std::vector<TableColum
   return table;
 }
 
-std::vector<std::size_t> ColumnWidths(const std::vector<std::string>& headings, const std::vector<TableLine>& lines) {
-  std::vector<std::size_t> widths;
-  for (std::size_t c = 0; c < headings.size(); ++c) {
-    std::size_t width = platform::CodePointCount(headings[c]);
-    for (const auto& line : lines) width = std::max(width, platform::CodePointCount(line.cells[c]));
-    widths.push_back(width);
-  }
-  return widths;
-}
-
-std::size_t TableWidth(const std::vector<std::size_t>& widths, std::size_t gap) {
-  return std::accumulate(widths.begin(), widths.end(), std::size_t{0}) + gap * (widths.size() - 1);
-}
-
-struct Layout {
-  std::vector<std::string> headings;
-  std::vector<std::size_t> widths;
-  std::size_t gap = kGap;
+// The table as the engine lays it out: names left, every other column right. Where the names
+// are cut, the sum line's label gives way to its count: a cut label would hide the count; the
+// count alone says it, and the summary the rest.
+struct RenderedTable {
+  std::string text;
   bool shortHeadings = false;
 };
 
-// The full headings where the table fits with them; else the short ones, and where even these
-// do not fit the names give way, down to the width of their heading; below that the columns
-// close up. A terminal narrower still wraps the rows: no column is left out. Cuts the names.
-Layout FitTable(const std::vector<TableColumn>& columns, std::size_t nameColumn, Table& table,
-                std::optional<std::size_t> width) {
-  Layout layout;
-  for (const auto& column : columns) layout.headings.push_back(column.heading);
-  layout.widths = ColumnWidths(layout.headings, table.lines);
-  if (!width || TableWidth(layout.widths, layout.gap) <= *width) return layout;
-
-  layout.shortHeadings = true;
-  for (std::size_t c = 0; c < columns.size(); ++c) layout.headings[c] = columns[c].shortHeading;
-  layout.widths = ColumnWidths(layout.headings, table.lines);
-  if (TableWidth(layout.widths, layout.gap) <= *width) return layout;
-
-  auto& nameWidth = layout.widths[nameColumn];
-  const std::size_t narrowest = platform::CodePointCount(layout.headings[nameColumn]);
-  if (TableWidth(layout.widths, layout.gap) - nameWidth + narrowest > *width) layout.gap = kNarrowGap;
-  const std::size_t tableWidth = TableWidth(layout.widths, layout.gap);
-  const std::size_t excess = tableWidth > *width ? tableWidth - *width : 0;
-  nameWidth = std::max(narrowest, nameWidth > excess ? nameWidth - excess : 0);
-  for (auto& line : table.lines) {
-    auto& name = line.cells[nameColumn];
-    // A cut label would hide the count; the count alone says it, and the summary the rest.
-    if (line.isSum && platform::CodePointCount(name) > nameWidth) name = table.personsCount;
-    name = CutToColumns(name, nameWidth);
+RenderedTable RenderTable(const std::vector<TableColumn>& columns, std::size_t nameColumn, const Table& table,
+                          std::optional<std::size_t> width) {
+  TextTable text;
+  for (const auto& column : columns) {
+    text.headings.push_back(column.heading);
+    text.shortHeadings.push_back(column.shortHeading);
+    text.rightAligned.push_back(!column.isText);
   }
-  return layout;
+  text.namesColumn = nameColumn;
+  text.narrowestNames = 0;  // as narrow as the names' heading
+  for (const auto& line : table.lines) {
+    text.rows.push_back(line.cells);
+    text.summaryRows = line.isSum ? text.summaryRows + 1 : 0;
+  }
+  const TextTableLayout layout = FitTextTable(text, width);
+  for (std::size_t r = 0; r < table.lines.size(); ++r) {
+    auto& name = text.rows[r][nameColumn];
+    if (table.lines[r].isSum && platform::DisplayWidth(name) > layout.widths[nameColumn]) name = table.personsCount;
+  }
+  return {RenderTextTable(text, layout), layout.shortHeadings};
 }
 
 // What the short headings stand for, and by typist that the priorities count all of a
@@ -268,32 +199,17 @@ std::string FormatReportTable(const std::vector<ReportRow>& rows, std::int32_t e
   const auto nameColumn = static_cast<std::size_t>(
       std::find_if(columns.begin(), columns.end(), [](const TableColumn& column) { return column.isText; }) -
       columns.begin());
-  Table table = ReadTable(rows, columns, nameColumn);
-  const Layout layout = FitTable(columns, nameColumn, table, width);
+  const Table table = ReadTable(rows, columns, nameColumn);
 
   std::string out;
   auto addText = [&](const std::string& text) {
-    for (const auto& line : Wrap(platform::TerminalSafe(text), width)) out += line + "\n";
+    for (const auto& line : WrapToColumns(platform::TerminalSafe(text), width)) out += line + "\n";
   };
   for (const auto& title : table.titles) addText(title);
   if (!out.empty()) out += "\n";
-  auto addLine = [&](const std::vector<std::string>& cells) {
-    std::string line;
-    for (std::size_t c = 0; c < cells.size(); ++c) {
-      if (c > 0) line.append(layout.gap, ' ');
-      line += Pad(cells[c], layout.widths[c], columns[c].isText);
-    }
-    line.erase(line.find_last_not_of(' ') + 1);
-    out += line + "\n";
-  };
-  addLine(layout.headings);
-  const std::string rule(TableWidth(layout.widths, layout.gap), '-');
-  out += rule + "\n";
-  for (const auto& line : table.lines) {
-    if (line.isSum) out += rule + "\n";
-    addLine(line.cells);
-  }
-  for (const auto& text : LegendOf(columns, evaluationType, layout.shortHeadings)) addText(text);
+  const RenderedTable rendered = RenderTable(columns, nameColumn, table, width);
+  out += rendered.text;
+  for (const auto& text : LegendOf(columns, evaluationType, rendered.shortHeadings)) addText(text);
   if (const auto summary = SummaryOf(table)) {
     out += "\n";
     addText(*summary);

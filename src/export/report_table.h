@@ -20,7 +20,7 @@ namespace ovr::exports {
 // stylesheet's when the table fits with them, else short ones that a legend under the table
 // explains; only when even those do not fit are the names cut, with "…". A line about the
 // priorities follows where the third column is not the total, and a summary line ends the text.
-// Widths count code points.
+// Widths count the columns a terminal shows.
 std::string FormatReportTable(const std::vector<evaluation::ReportRow>& rows, std::int32_t evaluationType,
                               std::optional<std::size_t> width);
 

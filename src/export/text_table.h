@@ -1,6 +1,8 @@
-// A plain table of text for the terminal: a heading line, rows of cells, an optional rule
-// before the last rows (a sum), names cut with "…" when the table would be wider than the
-// terminal. Control characters show as U+FFFD, so that every row stays one aligned line.
+// The one engine of the terminal's tables: a heading line, rows of cells, an optional rule
+// before the last rows (a sum), short headings with their legend and names cut with "…" when
+// the table would be wider than the terminal, and text broken into lines. Widths count the
+// columns a terminal shows (a CJK character or an emoji takes two, a combining mark none).
+// Control characters show as U+FFFD, so that every row stays one aligned line.
 #pragma once
 
 #include <cstddef>
@@ -18,19 +20,39 @@ struct TextTable {
   std::vector<bool> rightAligned;  // per column; missing columns are left-aligned
   std::vector<std::vector<std::string>> rows;
   std::size_t summaryRows = 0;  // the last rows, set apart by a rule
+  // The column that gives way when even the short headings do not fit (the names), and the
+  // width it keeps at least when it is that wide: it never gets narrower than its heading.
+  std::size_t namesColumn = 0;
+  std::size_t narrowestNames = 8;
 };
 
-// The lines of the table, each ended by "\n", two blanks between columns. Widths count code
-// points. When `width` is smaller than the table, the short headings take the place of the
-// others, with their legend under the table; when it is still smaller, the first column (the
-// names) is cut, down to 8 columns.
+// How a table fits a width: which headings, how wide each column, how many blanks between.
+struct TextTableLayout {
+  bool shortHeadings = false;
+  std::vector<std::size_t> widths;
+  std::size_t gap = 2;
+};
+
+// The full headings where the table fits with them; else the short ones, and where even these
+// do not fit the names give way, down to their narrowest; below that the columns close up to
+// one blank. A terminal narrower still wraps the rows: no column is left out.
+TextTableLayout FitTextTable(const TextTable& table, std::optional<std::size_t> width);
+
+// The lines of the table in its layout, each ended by "\n"; names wider than their column are
+// cut with "…". The legend follows where the short headings are used.
+std::string RenderTextTable(const TextTable& table, const TextTableLayout& layout);
 std::string RenderTextTable(const TextTable& table, std::optional<std::size_t> width);
 
 // The table's width in columns without any cut.
 std::size_t TextTableWidth(const TextTable& table);
 
-// The first code points of a text that fill `width` columns, "…" (one column) last when the
-// text is longer; blanks before the "…" are left out.
+// The first characters of a text that fill `width` columns, "…" (one column) last when the
+// text is wider; blanks before the "…" are left out. A character is never split from its
+// combining marks, and a wide one that would reach past the width is left out.
 std::string CutToColumns(const std::string& text, std::size_t width);
+
+// A text of words in lines of at most `width` columns, broken at blanks; a word wider than a
+// line is broken where the line ends, between whole characters (no value: one line).
+std::vector<std::string> WrapToColumns(const std::string& text, std::optional<std::size_t> width);
 
 }  // namespace ovr::exports

@@ -31,16 +31,12 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
   out.append(reinterpret_cast<const char*>(encoded), static_cast<std::size_t>(written));
 }
 
-namespace {
-
 bool DisturbsATerminal(std::int32_t c) {
   const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
   const bool bidirectional = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
                              (c >= 0x2066 && c <= 0x2069);
   return control || bidirectional;
 }
-
-}  // namespace
 
 std::string TerminalSafe(std::string_view text) {
   std::string safe;

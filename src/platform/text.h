@@ -37,6 +37,9 @@ bool IsValidUtf8(std::string_view bytes);
 // Appends one code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t codePoint);
 
+// True for a character TerminalSafe replaces (see there).
+bool DisturbsATerminal(std::int32_t codePoint);
+
 // The text as a terminal may show it: every character that moves the cursor, ends or
 // rewrites a line, or turns the direction of what follows (C0 controls with CR, LF and TAB,
 // DEL, C1 controls, the bidirectional embeddings, overrides, isolates and marks) and every

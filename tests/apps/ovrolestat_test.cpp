@@ -173,7 +173,7 @@ TEST_F(Ovrolestat, WritesTheReportAndPrintsTheTable) {
     EXPECT_NE(result.out.find(Out(base + extension)), std::string::npos) << extension;
   }
   const std::string html = ovr::testing::ReadFile(Out(base + ".html"));
-  for (const char* cell : {"<td class=\"text\">Schulz</td>", "<td class=\"text\">Hoffmann</td>"}) {
+  for (const char* cell : {"<td class=\"text name\">Schulz</td>", "<td class=\"text name\">Hoffmann</td>"}) {
     EXPECT_NE(html.find(cell), std::string::npos) << cell;
   }
   EXPECT_NE(result.err.find("Search Log-Files: "), std::string::npos);

@@ -2,6 +2,7 @@
 // the sum set apart, every cell's text kept, nothing active and nothing from outside.
 #include "evaluation/report_schema.h"
 #include "export/html_page.h"
+#include "export/web_page.h"
 #include "html_reading.h"
 #include "logs/dictation_enums.h"
 
@@ -75,11 +76,11 @@ TEST(HtmlPage, PutsTheRenderingInAPageOfOurOwn) {
   ASSERT_EQ(bodies.size(), 2u);
   EXPECT_EQ(HtmlAttribute(bodies[0], "class"), "persons");
   EXPECT_EQ(HtmlAttribute(bodies[1], "class"), "sum");
-  // Names left, numbers right.
+  // Names left and marked as names, numbers right.
   std::vector<std::string> classes;
   for (const xmlNode* cell : HtmlElements(document, "td")) classes.push_back(HtmlAttribute(cell, "class"));
-  const std::vector<std::string> expectedClasses = {"number", "text", "number", "number", "text", "number",
-                                                    "number", "text", "number"};
+  const std::vector<std::string> expectedClasses = {"number", "text name", "number", "number", "text name", "number",
+                                                    "number", "text name", "number"};
   EXPECT_EQ(classes, expectedClasses);
   // Print rules, and nothing active or from elsewhere.
   EXPECT_NE(page->find("@media print"), std::string::npos);
@@ -119,6 +120,23 @@ TEST(HtmlPage, RefusesARenderingWithoutTable) {
     EXPECT_FALSE(BuildHtmlPage(rendering, Context(), error)) << rendering;
     EXPECT_NE(error.find("no table"), std::string::npos) << error;
   }
+}
+
+// The pane shows the report's own rendering: the stylesheet joins it at the end of its head,
+// after the rendering's own style, whatever the case of the tag; without a head it comes first.
+TEST(WithPageStyle, AddsTheStylesheetToTheRenderingsHead) {
+  const std::string style = "<style>" + std::string(PageStyle()) + "</style>\n";
+  const struct {
+    std::string rendering;
+    std::string expected;
+  } cases[] = {
+      {"<HTML><HEAD><style>BODY {}</style></HEAD><BODY>x</BODY></HTML>",
+       "<HTML><HEAD><style>BODY {}</style>" + style + "</HEAD><BODY>x</BODY></HTML>"},
+      {"<html><head><meta charset=\"utf-8\"></head><body>M\xC3\xBCller</body></html>",
+       "<html><head><meta charset=\"utf-8\">" + style + "</head><body>M\xC3\xBCller</body></html>"},
+      {"<p>no head</p>", style + "<p>no head</p>"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WithPageStyle(c.rendering), c.expected) << c.rendering;
 }
 
 }  // namespace

@@ -3,8 +3,13 @@
 // width, and the switch to short headings exactly where the full ones stop fitting.
 #include "csv_reader.h"
 #include "env/language.h"
+#include "evaluation/report_schema.h"
 #include "export/insights_export.h"
+#include "export/html_page.h"
+#include "export/insights_page.h"
 #include "export/insights_table.h"
+#include "export/web_page.h"
+#include "html_reading.h"
 #include "json_reader.h"
 #include "platform/text.h"
 #include "support/scoped_settings.h"
@@ -156,6 +161,43 @@ TEST(TextTable, TakesTheShortHeadingsExactlyWhereTheFullOnesStopFitting) {
   EXPECT_EQ(RenderTextTable(table, 29), full);
   EXPECT_EQ(RenderTextTable(table, 28), shortened);
   EXPECT_EQ(RenderTextTable(table, 18), shortened);
+}
+
+// Every place of either page that shows a person's name says so, for the stylesheet to isolate
+// it and let it break; both pages carry the one stylesheet.
+TEST_F(InsightsOutput, BothPagesMarkEveryNameAndCarryOneStylesheet) {
+  const std::string name = "Meier\xE2\x80\xAE Schulz";  // with a right-to-left override
+  const std::string insightsPage = BuildInsightsPage(Figures(name), {"Title", "Subtitle", "en"});
+  std::string error;
+  const auto reportPage = BuildHtmlPage(
+      "<HTML><BODY><H3>Title</H3><TABLE BORDER=\"1\"><TR><TD>No.</TD><TD>Name</TD></TR><TR><TD>1</TD><TD>" + name +
+          "</TD></TR></TABLE></BODY></HTML>",
+      {{evaluation::ColumnOf(evaluation::ReportField::RowNumber), evaluation::ColumnOf(evaluation::ReportField::Name)},
+       {"data"},
+       "en"},
+      error);
+  ASSERT_TRUE(reportPage) << error;
+
+  for (const std::string* page : {&insightsPage, &*reportPage}) {
+    const auto document = ovr::testing::ParseHtml(*page);
+    ASSERT_TRUE(document);
+    const auto styles = ovr::testing::HtmlElements(document, "style");
+    ASSERT_EQ(styles.size(), 1u);
+    EXPECT_EQ(ovr::testing::HtmlText(styles[0]), PageStyle());
+    std::size_t names = 0;
+    for (const char* element : {"td", "th", "text"}) {
+      for (const xmlNode* node : ovr::testing::HtmlElements(document, element)) {
+        if (ovr::testing::HtmlText(node) != name) continue;
+        ++names;
+        const std::string classes = " " + ovr::testing::HtmlAttribute(node, "class") + " ";
+        EXPECT_NE(classes.find(" name "), std::string::npos) << element << classes;
+      }
+    }
+    // The report's cell; the insights' turnaround and backlog cells, load heading and chart label.
+    EXPECT_EQ(names, page == &insightsPage ? 4u : 1u) << *page;
+  }
+  // A tooltip takes no style: there the name is isolated by its characters.
+  EXPECT_NE(insightsPage.find("<title>\xE2\x81\xA8" + name + "\xE2\x81\xA9:"), std::string::npos);
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include "env/language.h"
 #include "env/startup_values.h"
 #include "logs/dictation_enums.h"
+#include "platform/display_width.h"
 #include "platform/text.h"
 #include "support/scoped_startup_values.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -337,12 +339,91 @@ TEST_F(TableWidth, ShowsWhatTheSumRowHoldsWhenItIsNoCount) {
 }
 
 TEST(CutToColumns, EndsACutTextWithAnEllipsisOfOneColumn) {
-  EXPECT_EQ(CutToColumns("Becker", 6), "Becker");
-  EXPECT_EQ(CutToColumns("Becker", 5), "Beck\xE2\x80\xA6");
-  EXPECT_EQ(CutToColumns("Müller", 3), "Mü\xE2\x80\xA6");
-  EXPECT_EQ(CutToColumns("Dr. Wagner", 5), "Dr.\xE2\x80\xA6");  // no blank before the "…"
-  EXPECT_EQ(CutToColumns("Becker", 1), "\xE2\x80\xA6");
-  EXPECT_EQ(CutToColumns("Becker", 0), "");
+  const struct {
+    std::string text;
+    std::size_t width;
+    std::string expected;
+  } cases[] = {
+      {"Becker", 6, "Becker"},
+      {"Becker", 5, "Beck\xE2\x80\xA6"},
+      {"M\xC3\xBCller", 3, "M\xC3\xBC\xE2\x80\xA6"},
+      {"Dr. Wagner", 5, "Dr.\xE2\x80\xA6"},  // no blank before the "…"
+      {"Becker", 1, "\xE2\x80\xA6"},
+      {"Becker", 0, ""},
+      // 山田太郎: eight columns; a wide character that would reach past the width is left out.
+      {"\xE5\xB1\xB1\xE7\x94\xB0\xE5\xA4\xAA\xE9\x83\x8E", 8, "\xE5\xB1\xB1\xE7\x94\xB0\xE5\xA4\xAA\xE9\x83\x8E"},
+      {"\xE5\xB1\xB1\xE7\x94\xB0\xE5\xA4\xAA\xE9\x83\x8E", 7, "\xE5\xB1\xB1\xE7\x94\xB0\xE5\xA4\xAA\xE2\x80\xA6"},
+      {"\xE5\xB1\xB1\xE7\x94\xB0\xE5\xA4\xAA\xE9\x83\x8E", 6, "\xE5\xB1\xB1\xE7\x94\xB0\xE2\x80\xA6"},
+      // The combining diaeresis stays with its "u"; it takes no column.
+      {"Mu\xCC\x88ller", 3, "Mu\xCC\x88\xE2\x80\xA6"},
+      {"Mu\xCC\x88ller", 6, "Mu\xCC\x88ller"},
+      // Joined emoji stay whole.
+      {"\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB Dev", 4, "\xE2\x80\xA6"},
+  };
+  for (const auto& c : cases) {
+    const std::string cut = CutToColumns(c.text, c.width);
+    EXPECT_EQ(cut, c.expected) << c.text << " " << c.width;
+    EXPECT_LE(platform::DisplayWidth(cut), c.width) << c.text << " " << c.width;
+  }
+}
+
+// Names in wide characters, with combining marks and emoji: every line of the table takes as
+// many columns as the rules, and what follows the names starts in the same column on every
+// line; cut names are whole characters and "…".
+TEST_F(TableWidth, LinesUpNamesOfEveryScript) {
+  const std::vector<std::string> names = {
+      "\xE5\xB1\xB1\xE7\x94\xB0\xE5\xA4\xAA\xE9\x83\x8E",  // 山田太郎
+      "Zoe\xCC\x88 Mu\xCC\x88ller",                              // decomposed umlauts
+      "\xF0\x9F\x98\x80 Sonnenschein",                           // an emoji
+      "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4 \xEF\xBC\xA1",     // 한국어 and a fullwidth A
+  };
+  auto rows = AuthorReport();
+  rows.erase(rows.begin() + 2, rows.begin() + 5);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    rows.insert(rows.end() - 1, AuthorRow(std::to_string(i + 1), names[i], "11", {"2", "2", "2", "2", "2"},
+                                          "01:00:00", "10,000"));
+  }
+  rows.back().values[1].second = std::to_string(names.size());
+
+  for (const std::optional<std::size_t> width : {std::optional<std::size_t>(), std::optional<std::size_t>(80),
+                                                 std::optional<std::size_t>(56), std::optional<std::size_t>(50)}) {
+    SCOPED_TRACE(width ? std::to_string(*width) : "unlimited");
+    const auto lines = Lines(FormatReportTable(rows, logs::etByAuthor, width));
+    const auto rule = std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("---", 0) == 0; });
+    ASSERT_NE(rule, lines.end());
+    ASSERT_GT(rule - lines.begin(), 0);
+    const std::size_t tableWidth = rule->size();
+    if (width) {
+      EXPECT_LE(tableWidth, *width);
+    }
+    // The heading, the rule, four persons, the rule and the sum.
+    std::optional<std::size_t> totalEnd;
+    for (std::size_t l = 0; l < 8; ++l) {
+      const std::string& line = *(rule - 1 + static_cast<std::ptrdiff_t>(l));
+      EXPECT_EQ(platform::DisplayWidth(line), tableWidth) << line;
+      if (l < 2 || l > 5) continue;
+      // The name follows the row number, whole or cut with "…".
+      const std::string& name = names[l - 2];
+      const std::size_t start = line.find_first_not_of(' ', line.find(std::to_string(l - 1)) + 1);
+      const bool whole = line.compare(start, name.size(), name) == 0;
+      const std::size_t ellipsis = line.find("\xE2\x80\xA6", start);
+      ASSERT_TRUE(whole || ellipsis != std::string::npos) << line;
+      const std::size_t end = whole ? start + name.size() : ellipsis + 3;
+      if (!whole) {
+        std::string kept;
+        for (const auto character : platform::CharacterClusters(name)) {
+          if (kept.size() >= ellipsis - start) break;
+          kept += character;
+        }
+        EXPECT_EQ(line.substr(start, ellipsis - start), kept) << line;
+      }
+      // The next column, right-aligned, ends in the same column on every line.
+      const std::size_t total = line.find_first_not_of("0123456789", line.find_first_not_of(' ', end));
+      const std::size_t column = platform::DisplayWidth(line.substr(0, total));
+      if (!totalEnd) totalEnd = column;
+      EXPECT_EQ(column, *totalEnd) << line;
+    }
+  }
 }
 
 }  // namespace

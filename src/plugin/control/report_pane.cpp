@@ -1,6 +1,7 @@
 // The browser pane.
 #include "plugin/control/report_pane.h"
 
+#include "export/web_page.h"
 #include "platform/report_renderer.h"
 
 #include <QAction>
@@ -66,7 +67,7 @@ void ReportPane::Navigate(std::string_view location) {
 void ReportPane::ShowReport(const std::string& reportPath) {
   std::string error;
   if (const auto html = platform::RenderReport(reportPath, error)) {
-    LoadPage(*html);
+    LoadPage(exports::WithPageStyle(*html));
     return;
   }
   LoadPage("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body><p>" + HtmlEscaped(error) +
