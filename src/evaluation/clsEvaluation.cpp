@@ -26,6 +26,11 @@ std::string CannotBeWritten(const std::string& path, const std::error_code& erro
   return env::GetText(env::kTextCannotBeWritten, {path, env::DescribeCause(error)});
 }
 
+// The sentence of a run whose report cannot be written: that no report was written, and why.
+std::string ReportNotWritten(const std::string& xmlFile, const std::error_code& error) {
+  return env::GetText(env::kTextEvaluationFailedBecause, {CannotBeWritten(xmlFile, error)});
+}
+
 }  // namespace
 
 std::int32_t clsEvaluation::GetOVTypistList(std::string_view directory, std::vector<std::string>& names) const {
@@ -39,72 +44,84 @@ bool clsEvaluation::GetLogFiles(std::int32_t eEvaluationType, const OleDate& vFr
   return logFiles_.Count() > 0;
 }
 
-bool clsEvaluation::DoEvaluation(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
-                                 std::string_view sLogRootPath, std::string_view sXMLOutputFile) {
-  failureReason_.clear();
+EvaluationResult clsEvaluation::Evaluate(std::int32_t eEvaluationType, const OleDate& vFromDate,
+                                         const OleDate& vToDate, std::string_view sLogRootPath,
+                                         std::string_view sXMLOutputFile) {
+  using Ending = EvaluationResult::Ending;
   const std::string directory = env::AddBackslash(logs::GetFilePath(sXMLOutputFile));
-  if (!env::DirExists(directory)) {
-    failureReason_ = env::GetText(env::kTextNoDirectory, {directory});
-    return false;
-  }
+  if (!env::DirExists(directory)) return {Ending::NothingWritten, false, env::GetText(env::kTextNoDirectory, {directory})};
   const std::string xmlFile = directory + logs::GetFileName(sXMLOutputFile, true);
   const std::string stylesheetName = logs::GetFileName(sXMLOutputFile, false) + ".xsl";
 
   env::ProgressText("Create XML-File...");
   const std::string stylesheet = GetXSLText(eEvaluationType);
-  if (stylesheet.empty()) return false;
+  if (stylesheet.empty()) return {Ending::NothingWritten, false, {}};
   // Known before the search, so the user does not wait for a run that cannot end well.
+  const auto isADirectory = std::make_error_code(std::errc::is_a_directory);
   if (env::DirExists(directory + stylesheetName)) {
-    failureReason_ = CannotBeWritten(directory + stylesheetName, std::make_error_code(std::errc::is_a_directory));
-    return false;
+    return {Ending::NothingWritten, false, CannotBeWritten(directory + stylesheetName, isADirectory)};
   }
-  if (env::DirExists(xmlFile)) {
-    throw ReportWriteError(env::GetText(env::kTextEvaluationFailedBecause,
-                                        {CannotBeWritten(xmlFile, std::make_error_code(std::errc::is_a_directory))}));
-  }
+  if (env::DirExists(xmlFile)) return {Ending::ReportNotWritten, false, ReportNotWritten(xmlFile, isADirectory)};
 
-  std::int32_t processed = 0;
-  std::error_code error;
   try {
     clsPersons persons;
+    std::int32_t processed = 0;
     if (!CollectPersons(eEvaluationType, vFromDate, vToDate, sLogRootPath, persons, processed)) {
       // The part of a tree that went away is not the period's report: the last one stays.
-      failureReason_ = logs::DescribeSearchFailure(*logFiles_.Failure());
-      return false;
+      return {Ending::NothingWritten, false, logs::DescribeSearchFailure(*logFiles_.Failure())};
     }
-    env::ProgressText("Create Data Rows...");
-    // The stylesheet and the report replace their old files together, once both are complete:
-    // a run that fails on the way leaves the last report and its stylesheet as they were. Both
-    // are staged only now, so that a run cut short during the search leaves nothing behind.
-    platform::ReplacementSet files;
-    if (!files.Stage(directory + stylesheetName, platform::SystemCodePage().Encode(stylesheet), error)) {
-      failureReason_ = CannotBeWritten(directory + stylesheetName, error);
-      return false;
-    }
-    // The report goes to its file row by row: a run over many persons never holds it whole.
-    const platform::CodePage& codePage = platform::SystemCodePage();
-    const bool staged = files.Stage(
-        xmlFile,
-        [&](platform::TemporaryFile& file) {
-          std::string text;
-          AddDocumentHead(text, stylesheetName, title_, subTitle_);
-          file.Append(codePage.Encode(text));
-          for (std::int32_t i = 1; i <= persons.Count(); ++i) file.Append(codePage.Encode(GetDataRow(*persons.Item(i), i)));
-          text.clear();
-          AddSumRow(text, persons, eEvaluationType);
-          AddDocumentFoot(text);
-          file.Append(codePage.Encode(text));
-          env::ProgressText("Write XML-File...");
-        },
-        error);
-    if (staged && files.Commit(error)) return processed > 0;
+    EvaluationResult result = WriteReport(persons, eEvaluationType, directory, xmlFile, stylesheetName, stylesheet);
+    result.counted = result.ending == Ending::Written && processed > 0;
+    return result;
   } catch (const std::bad_alloc&) {
     // The records go first, so that there is memory to say why.
     logFiles_.RemoveAll();
-    throw ReportWriteError(env::GetText(env::kTextEvaluationFailedBecause,
-                                        {env::DescribeCause(std::make_error_code(std::errc::not_enough_memory))}));
+    return {Ending::ReportNotWritten, false,
+            env::GetText(env::kTextEvaluationFailedBecause,
+                         {env::DescribeCause(std::make_error_code(std::errc::not_enough_memory))})};
   }
-  throw ReportWriteError(env::GetText(env::kTextEvaluationFailedBecause, {CannotBeWritten(xmlFile, error)}));
+}
+
+bool clsEvaluation::DoEvaluation(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
+                                 std::string_view sLogRootPath, std::string_view sXMLOutputFile) {
+  failureReason_.clear();
+  const EvaluationResult result = Evaluate(eEvaluationType, vFromDate, vToDate, sLogRootPath, sXMLOutputFile);
+  if (result.ending == EvaluationResult::Ending::ReportNotWritten) throw ReportWriteError(result.failure);
+  failureReason_ = result.failure;
+  return result.counted;
+}
+
+EvaluationResult clsEvaluation::WriteReport(const clsPersons& persons, std::int32_t eEvaluationType,
+                                            const std::string& directory, const std::string& xmlFile,
+                                            const std::string& stylesheetName, const std::string& stylesheet) {
+  using Ending = EvaluationResult::Ending;
+  env::ProgressText("Create Data Rows...");
+  // The stylesheet and the report replace their old files together, once both are complete:
+  // a run that fails on the way leaves the last report and its stylesheet as they were. Both
+  // are staged only now, so that a run cut short during the search leaves nothing behind.
+  const platform::CodePage& codePage = platform::SystemCodePage();
+  std::error_code error;
+  platform::ReplacementSet files;
+  if (!files.Stage(directory + stylesheetName, codePage.Encode(stylesheet), error)) {
+    return {Ending::NothingWritten, false, CannotBeWritten(directory + stylesheetName, error)};
+  }
+  // The report goes to its file row by row: a run over many persons never holds it whole.
+  const bool staged = files.Stage(
+      xmlFile,
+      [&](platform::TemporaryFile& file) {
+        std::string text;
+        AddDocumentHead(text, stylesheetName, title_, subTitle_);
+        file.Append(codePage.Encode(text));
+        for (std::int32_t i = 1; i <= persons.Count(); ++i) file.Append(codePage.Encode(GetDataRow(*persons.Item(i), i)));
+        text.clear();
+        AddSumRow(text, persons, eEvaluationType);
+        AddDocumentFoot(text);
+        file.Append(codePage.Encode(text));
+        env::ProgressText("Write XML-File...");
+      },
+      error);
+  if (staged && files.Commit(error)) return {Ending::Written, false, {}};
+  return {Ending::ReportNotWritten, false, ReportNotWritten(xmlFile, error)};
 }
 
 bool clsEvaluation::CollectPersons(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,

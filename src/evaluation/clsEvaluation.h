@@ -24,6 +24,22 @@ class ReportWriteError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// How an evaluation ended.
+struct EvaluationResult {
+  enum class Ending {
+    Written,           // the report and its stylesheet are written
+    NothingWritten,    // the output directory is missing, the stylesheet cannot be written, or
+                       // the log directory went away or was lost during the search
+    ReportNotWritten,  // the report's own file cannot be written, or memory ran out on the way
+  };
+  Ending ending = Ending::Written;
+  bool counted = false;  // at least one log record was counted
+  // Why nothing was written, naming the file and the cause in the user's language: the cause
+  // alone for NothingWritten (empty where it is unknown), the whole sentence for
+  // ReportNotWritten.
+  std::string failure;
+};
+
 class clsEvaluation {
  public:
   using OleDate = platform::OleDate;
@@ -41,13 +57,15 @@ class clsEvaluation {
   bool GetLogFiles(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
                    std::string_view sLogRootPath);
 
-  // Runs the whole evaluation and writes the stylesheet and the report beside it. True when
-  // at least one log record was counted; the report is written without records too. False
-  // without writing when the output directory does not exist or the stylesheet cannot be
-  // written, or when the log directory went away or was lost during the search (FailureReason
-  // says which). Throws ReportWriteError when the report cannot be written (a directory in its
-  // place is found before the search) or memory runs out on the way. The stylesheet and the report replace the old ones
-  // together once both are complete: a failed run changes neither.
+  // Runs the whole evaluation and writes the stylesheet and the report beside it, telling how
+  // it ended with the cause (EvaluationResult). The stylesheet and the report replace the old
+  // ones together once both are complete: a run that writes nothing changes neither.
+  EvaluationResult Evaluate(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
+                            std::string_view sLogRootPath, std::string_view sXMLOutputFile);
+
+  // Evaluate as the class's callers know it: true when at least one log record was counted
+  // (the report is written without records too); false, with FailureReason, when nothing was
+  // written; ReportWriteError when the report itself could not be written.
   bool DoEvaluation(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
                     std::string_view sLogRootPath, std::string_view sXMLOutputFile);
 
@@ -75,8 +93,8 @@ class clsEvaluation {
   // The log records the last search found, before any criteria chose among them.
   std::int32_t RecordsFound() const { return logFiles_.Count(); }
 
-  // Why the last DoEvaluation returned false, naming the file and the cause in the user's
-  // language; empty when it did not or the cause is unknown.
+  // Why the last DoEvaluation returned false without counting, as EvaluationResult::failure
+  // says it; empty when it did not or the cause is unknown.
   const std::string& FailureReason() const { return failureReason_; }
 
   const std::string& NetDictationPath() const { return netDictationPath_; }
@@ -88,6 +106,10 @@ class clsEvaluation {
   // search could not search the tree (logFiles_.Failure() says why).
   bool CollectPersons(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
                       std::string_view sLogRootPath, clsPersons& persons, std::int32_t& processed);
+  // The stylesheet and the report written together; the report row by row.
+  EvaluationResult WriteReport(const clsPersons& persons, std::int32_t eEvaluationType, const std::string& directory,
+                               const std::string& xmlFile, const std::string& stylesheetName,
+                               const std::string& stylesheet);
   // Registers every listed person that has no dictation in the period, unless the criteria
   // name one person.
   void AddRestPersons(std::int32_t eEvaluationType, clsPersons& persons) const;

@@ -19,6 +19,7 @@
 namespace ovr::plugin {
 namespace {
 
+using platform::message_box::kIconExclamation;
 using platform::message_box::kIconInformation;
 using platform::message_box::kIconQuestion;
 using platform::message_box::kIdYes;
@@ -32,8 +33,8 @@ std::string ChosenName(RunView& view) {
 
 // The evaluation of the checked period into the checked report. Filters, where a host offers
 // them, are named after the period.
-bool Evaluate(evaluation::clsEvaluation& run, RunView& view, const RunDirectories& directories,
-              const RunTarget& target, std::int32_t type, const EvaluationPeriod& period) {
+evaluation::EvaluationResult Evaluate(evaluation::clsEvaluation& run, RunView& view, const RunDirectories& directories,
+                                      const RunTarget& target, std::int32_t type, const EvaluationPeriod& period) {
   run.setTitle(BuildTitle(type, platform::OleDate::Now()));
   const evaluation::RecordCriteria criteria = view.ChosenCriteria();
   run.setSubTitle(BuildSubTitle(period) + evaluation::DescribeCriteria(criteria));
@@ -42,15 +43,18 @@ bool Evaluate(evaluation::clsEvaluation& run, RunView& view, const RunDirectorie
   run.setCriteria_Typist(criteria.typist);
   run.setCriteria_Priority(criteria.priority);
   run.setNetDictationPath(directories.dictationTree);
-  return run.DoEvaluation(type, period.start, period.end, target.logRoot, target.path);
+  return run.Evaluate(type, period.start, period.end, target.logRoot, target.path);
 }
 
-// Why nothing can be shown: the cause, where the run knows it, goes into the message.
-RunStop EvaluationFailure(const evaluation::clsEvaluation& run) {
-  const std::string& reason = run.FailureReason();
+// Why nothing can be shown: the cause, where the run knows it, goes into the message. A report
+// that cannot be written is a fault of the output, not of the period: it is told as one.
+RunStop EvaluationFailure(const evaluation::EvaluationResult& evaluated) {
+  if (evaluated.ending == evaluation::EvaluationResult::Ending::ReportNotWritten) {
+    return {RunOutcome::EvaluationFailed, evaluated.failure, kIconExclamation};
+  }
   return {RunOutcome::EvaluationFailed,
-          reason.empty() ? env::GetText(env::kTextEvaluationFailed)
-                         : env::GetText(env::kTextEvaluationFailedBecause, {reason}),
+          evaluated.failure.empty() ? env::GetText(env::kTextEvaluationFailed)
+                                    : env::GetText(env::kTextEvaluationFailedBecause, {evaluated.failure}),
           kIconInformation};
 }
 
@@ -80,7 +84,9 @@ RunResult RunEvaluation(RunView& view, const RunDirectories& directories) {
   }
 
   evaluation::clsEvaluation run;
-  result.counted = Evaluate(run, view, directories, checked.target, view.ChosenEvaluationType(), period);
+  const evaluation::EvaluationResult evaluated =
+      Evaluate(run, view, directories, checked.target, view.ChosenEvaluationType(), period);
+  result.counted = evaluated.counted;
   result.found = run.RecordsFound() > 0;
   // A report that was there before and is unchanged was not written by this run: an old
   // report survives a failed run and must not be shown as the new one.
@@ -88,7 +94,7 @@ RunResult RunEvaluation(RunView& view, const RunDirectories& directories) {
   const auto& before = checked.target.before;
   const bool written = after && (!before || !(*after == *before));
   if (!result.counted && !written) {
-    result.outcome = StopRun(EvaluationFailure(run), view, progress);
+    result.outcome = StopRun(EvaluationFailure(evaluated), view, progress);
     view.setCopyEnabled(false);
     return result;
   }

@@ -277,11 +277,18 @@ TEST_F(RunCommand, BothRunsStopAtTheSameCheckAlike) {
   EXPECT_EQ(testing::ReadFile(dir / "out/week.html"), "the last page");
 }
 
-// A directory where the report goes is found before the search, and the last stylesheet stays.
+// A directory where the report goes is found before the search and told as a failure of the
+// output, the way every stop of the run is told; the last stylesheet stays.
 TEST_F(RunCommand, StopsBeforeTheSearchWhenADirectoryStandsInPlaceOfTheReport) {
   dir.MakeDirectories("out/EvalSB_20261101_20261103.xml");
   dir.WriteFile("out/EvalSB_20261101_20261103.xsl", "the last stylesheet");
-  EXPECT_THROW(Run(), evaluation::ReportWriteError);
+  const RunResult result = Run();
+  EXPECT_EQ(result.outcome, RunOutcome::EvaluationFailed);
+  ASSERT_EQ(box->shown().size(), 1u);
+  EXPECT_NE(box->shown().back().text.find(dir / "out/EvalSB_20261101_20261103.xml"), std::string::npos)
+      << box->shown().back().text;
+  EXPECT_EQ(box->shown().back().style, mb::kIconExclamation);
+  for (const auto& call : view.calls) EXPECT_EQ(call.rfind("show ", 0), std::string::npos) << call;
   for (const auto& text : host->ProgressTexts()) EXPECT_EQ(text.rfind("Search Log-Files", 0), std::string::npos);
   EXPECT_EQ(Count(ovpi::kProgressClear), 1u);
   EXPECT_EQ(testing::ReadFile(dir / "out/EvalSB_20261101_20261103.xsl"), "the last stylesheet");
