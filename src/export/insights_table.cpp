@@ -77,12 +77,14 @@ std::string Load(const Insights& insights, std::optional<std::size_t> width) {
     }
     table.rightAligned.assign(table.headings.size(), true);
     table.rightAligned[0] = false;
+    const auto& load = insights.all.load;
+    const std::int32_t largest = load.empty() ? 0 : *std::max_element(load.begin(), load.end());
+    // Without a dictation in any bucket no bar is drawn: an empty column would still take room.
+    if (largest <= 0) barWidth = 0;
     if (barWidth > 0) {
       table.headings.push_back("");
       table.rightAligned.push_back(false);
     }
-    const auto& load = insights.all.load;
-    const std::int32_t largest = load.empty() ? 0 : *std::max_element(load.begin(), load.end());
     auto add = [&](const std::string& label, const std::function<std::int32_t(const PersonInsights&)>& count,
                    bool withBar) {
       std::vector<std::string> row = {label, std::to_string(count(insights.all))};

@@ -8,9 +8,11 @@
 #include "export/html_page.h"
 #include "export/insights_page.h"
 #include "export/insights_table.h"
+#include "export/insights_text.h"
 #include "export/web_page.h"
 #include "html_reading.h"
 #include "json_reader.h"
+#include "platform/display_width.h"
 #include "platform/text.h"
 #include "support/scoped_settings.h"
 #include "support/scoped_startup_values.h"
@@ -143,6 +145,28 @@ TEST_F(InsightsOutput, TablesCutALongNameToTheTerminalsWidth) {
     }
   }
   EXPECT_EQ(cut, 2) << text;  // in the turnaround and the backlog; the load has room for it as a heading
+}
+
+// A period whose dictations all began elsewhere has no bar to draw: the load's rules are as
+// wide as its lines, at every width, with or without the persons' columns.
+TEST_F(InsightsOutput, LoadWithoutADictationInThePeriodHasNoRuleWiderThanItsLines) {
+  Insights insights = Figures("Meier");
+  for (PersonInsights* person : {&insights.persons[0], &insights.all}) {
+    person->load = {0, 0, 0};
+    person->beganElsewhere = 19;
+  }
+  for (const std::optional<std::size_t> width : {std::optional<std::size_t>{}, std::optional<std::size_t>{200},
+                                                 std::optional<std::size_t>{80}, std::optional<std::size_t>{24}}) {
+    const std::vector<std::string> lines = Lines(FormatInsightsTable(insights, "Title", "Subtitle", width));
+    const auto load = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.rfind(LoadBucketHeading(insights) + " ", 0) == 0;
+    });
+    ASSERT_NE(load, lines.end()) << "width " << width.value_or(0);
+    const std::size_t headingWidth = platform::DisplayWidth(*load);
+    const std::string& rule = *(load + 1);
+    ASSERT_EQ(rule.find_first_not_of('-'), std::string::npos) << rule;
+    EXPECT_EQ(rule.size(), headingWidth) << "width " << width.value_or(0) << "\n" << *load;
+  }
 }
 
 // Short headings take over at the first width below the table's own, not before.
