@@ -29,10 +29,12 @@ std::string_view FirstSet(std::initializer_list<const char*> variables, const En
 
 const char* ProcessEnvironment(const char* name) { return std::getenv(name); }
 
-std::optional<std::string> RegionalSettingsOfLanguage(std::int32_t languageId, const EnvironmentLookup& lookup) {
+std::optional<std::string> RegionalSettingsOfLanguage(std::int32_t languageId, const EnvironmentLookup& lookup,
+                                                      const LocaleCheck& installed) {
   if (!FirstSet({"OVROLESTAT_REGIONAL"}, lookup).empty()) return std::nullopt;
+  // A locale the machine does not have gives the "C" locale's US dates: it says nothing either.
   const std::string_view locale = FirstSet({"LC_ALL", "LC_TIME", "LANG"}, lookup);
-  if (!locale.empty() && !SaysNothing(locale)) return std::nullopt;
+  if (!locale.empty() && !SaysNothing(locale) && installed(locale)) return std::nullopt;
   return languageId == ovpi::kGermanLanguageId ? "de-DE" : "en-US";
 }
 

@@ -2,8 +2,11 @@
 // (env/startup_values.h): the circulation setting, the language, the regional settings, the
 // language file and the caption. Regional settings follow one rule: chosen by the host (an
 // option), else by the setting OVROLESTAT_REGIONAL or a process locale that says something;
-// a locale that says nothing (unset, "C", "POSIX", "C.UTF-8") follows the language.
+// a locale that says nothing (unset, "C", "POSIX", "C.UTF-8", or one that is not installed)
+// follows the language.
 #pragma once
+
+#include "platform/regional_settings.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,11 +26,15 @@ struct StartupChoices {
 using EnvironmentLookup = std::function<const char*(const char*)>;
 const char* ProcessEnvironment(const char* name);
 
+// Whether the C library has a locale of that name installed.
+using LocaleCheck = std::function<bool(std::string_view)>;
+
 // The regional settings the rule gives a host's language when nothing outside the program
 // chooses them: "de-DE" for German, "en-US" for any other language; no value when the
-// setting OVROLESTAT_REGIONAL or a locale that says something chooses them.
+// setting OVROLESTAT_REGIONAL or an installed locale that says something chooses them.
 std::optional<std::string> RegionalSettingsOfLanguage(std::int32_t languageId,
-                                                      const EnvironmentLookup& lookup = ProcessEnvironment);
+                                                      const EnvironmentLookup& lookup = ProcessEnvironment,
+                                                      const LocaleCheck& installed = platform::LocaleIsInstalled);
 
 // The language the process locale's messages speak: German for a locale starting "de", else English.
 std::int32_t LanguageOfProcessLocale(const EnvironmentLookup& lookup = ProcessEnvironment);

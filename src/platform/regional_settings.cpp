@@ -157,6 +157,13 @@ std::string WithFourDigitYear(std::string picture) {
 
 }  // namespace
 
+bool LocaleIsInstalled(std::string_view name) {
+  locale_t locale = newlocale(LC_TIME_MASK, std::string(name).c_str(), static_cast<locale_t>(nullptr));
+  if (locale == static_cast<locale_t>(nullptr)) return false;
+  freelocale(locale);
+  return true;
+}
+
 RegionalSettings RegionalSettings::FromProcessLocale() {
   locale_t locale = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(nullptr));
   if (locale == static_cast<locale_t>(nullptr)) return EnglishUnitedStates();

@@ -40,6 +40,10 @@ struct RegionalSettings {
   static std::optional<RegionalSettings> Named(std::string_view name);
 };
 
+// Whether the C library has the locale of that name ("de_DE.UTF-8") for its date formats; a
+// locale that is named but not installed gives the "C" locale's.
+bool LocaleIsInstalled(std::string_view name);
+
 // The settings in force: the setting OVROLESTAT_REGIONAL, else the process locale; on a thread
 // that holds ThreadRegionalSettings, those.
 const RegionalSettings& CurrentRegionalSettings();

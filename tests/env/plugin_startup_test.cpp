@@ -30,6 +30,9 @@ EnvironmentLookup LookupIn(const Environment& environment) {
 constexpr std::int32_t kGerman = ovpi::kGermanLanguageId;
 constexpr std::int32_t kEnglish = ovpi::kEnglishLanguageId;
 
+// Every locale named counts as installed, whatever this machine has.
+bool EveryLocale(std::string_view) { return true; }
+
 TEST(RegionalSettingsOfLanguage, ALocaleThatSaysNothingFollowsTheLanguage) {
   const struct {
     Environment environment;
@@ -59,8 +62,21 @@ TEST(RegionalSettingsOfLanguage, ALocaleThatSaysNothingFollowsTheLanguage) {
     std::string described;
     for (const auto& [name, value] : c.environment) described += name + "=" + value + " ";
     SCOPED_TRACE(described + "language " + std::to_string(c.language));
-    EXPECT_EQ(RegionalSettingsOfLanguage(c.language, LookupIn(c.environment)), c.chosen);
+    EXPECT_EQ(RegionalSettingsOfLanguage(c.language, LookupIn(c.environment), EveryLocale), c.chosen);
   }
+}
+
+// A locale that is set but not installed gives the C library's US dates: the language decides,
+// as for a locale that says nothing, so that German texts never come with US dates.
+TEST(RegionalSettingsOfLanguage, ALocaleThatIsNotInstalledFollowsTheLanguage) {
+  const Environment german = {{"LANG", "de_DE.UTF-8"}};
+  const auto installedOnly = [](std::string_view locale) { return locale == "en_US.UTF-8"; };
+  EXPECT_EQ(RegionalSettingsOfLanguage(kGerman, LookupIn(german), installedOnly), "de-DE");
+  EXPECT_EQ(RegionalSettingsOfLanguage(kEnglish, LookupIn(german), installedOnly), "en-US");
+  EXPECT_EQ(RegionalSettingsOfLanguage(kGerman, LookupIn({{"LANG", "en_US.UTF-8"}}), installedOnly), std::nullopt);
+  // The C library's own answer: a locale of a made-up name is never installed, its own C is.
+  EXPECT_FALSE(platform::LocaleIsInstalled("xx_NOWHERE.UTF-8"));
+  EXPECT_TRUE(platform::LocaleIsInstalled("C"));
 }
 
 TEST(LanguageOfProcessLocale, IsGermanOnlyForAGermanMessagesLocale) {
@@ -99,7 +115,10 @@ TEST(StartUp, PutsTheRegionalSettingsOfTheRuleInForce) {
       {"C.UTF-8", kEnglish, std::nullopt, "en-US"},
       {nullptr, kEnglish, std::nullopt, "en-US"},
       {"C.UTF-8", kGerman, "en-US", "en-US"},
-      {"en_US.UTF-8", kGerman, std::nullopt, "before"},  // the settings in force stay
+      // An installed locale that says something keeps the settings in force; one the machine
+      // does not have says nothing.
+      {"en_US.UTF-8", kGerman, std::nullopt, platform::LocaleIsInstalled("en_US.UTF-8") ? "before" : "de-DE"},
+      {"xx_NOWHERE.UTF-8", kGerman, std::nullopt, "de-DE"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.lang ? c.lang : "unset") + " " + std::to_string(c.language));
