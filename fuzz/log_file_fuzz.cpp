@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const OleDate date = OleDate::FromParts(2024, 5, 17, 10, 30);
   const struct {
-    std::int32_t type;
+    ovr::logs::enumEvaluationType type;
     bool circulate;
   } searches[] = {{ovr::logs::etByAuthor, false}, {ovr::logs::etByTypist, false}, {ovr::logs::etByTypist, true}};
   for (const auto& search : searches) {

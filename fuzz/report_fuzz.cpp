@@ -102,7 +102,8 @@ void CheckRows(const xmlDoc* document, const clsPersons& persons) {
   if (dataRows != persons.Count()) std::abort();
 }
 
-void CheckReport(std::int32_t evaluationType, std::string_view reportFile, const std::vector<std::string_view>& names) {
+void CheckReport(ovr::logs::enumEvaluationType evaluationType, std::string_view reportFile,
+                 const std::vector<std::string_view>& names) {
   clsPersons persons;
   for (const auto name : names) {
     ovr::logs::clsLogFile record;
@@ -147,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   for (const auto& codePage : codePages) {
     ovr::platform::SetSystemCodePage(codePage);
-    for (const std::int32_t type : {ovr::logs::etByAll, ovr::logs::etByAuthor, ovr::logs::etByTypist}) {
+    for (const auto type : {ovr::logs::etByAll, ovr::logs::etByAuthor, ovr::logs::etByTypist}) {
       CheckReport(type, reportFile, names);
     }
   }

@@ -10,7 +10,6 @@
 #include "env/plugin_startup.h"
 #include "env/startup_values.h"
 #include "env/text_ids.h"
-#include "logs/dictation_enums.h"
 #include "logs/requests_in_flight.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
@@ -96,7 +95,7 @@ std::optional<StartedRun> StartRun(const RunOptions& o, int& exitCode) {
     exitCode = kExitFailed;
     return std::nullopt;
   }
-  run.evaluationType = o.by == "author" ? logs::etByAuthor : logs::etByTypist;
+  run.evaluationType = o.by;
   run.period = PeriodOf(o);
   // A period that ends before it starts is a mistake in the options, told before any work.
   if (const auto refusal = plugin::PeriodRefusal(run.period)) {

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "command_line_host.h"
+#include "logs/dictation_enums.h"
 #include "options.h"
 #include "plugin/evaluation_period.h"
 #include "terminal_replies.h"
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,7 +29,7 @@ struct StartedRun {
   std::shared_ptr<CommandLineHost> host;
   std::string tree;
   std::string out;
-  std::int32_t evaluationType = 0;
+  logs::enumEvaluationType evaluationType = logs::etByAll;
   plugin::EvaluationPeriod period;
 };
 

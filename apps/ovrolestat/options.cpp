@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <vector>
 
@@ -67,7 +68,13 @@ std::vector<CLI::Option*> AddWhatToEvaluate(CLI::App* command, RunOptions& o) {
       ->required()
       ->check(CLI::ExistingDirectory)
       ->option_text("DIR");
-  command->add_option("--by", o.by, "Per author or per typist")->required()->check(CLI::IsMember({"author", "typist"}))->option_text("author|typist");
+  static const std::map<std::string, logs::enumEvaluationType> kinds = {{"author", logs::etByAuthor},
+                                                                          {"typist", logs::etByTypist}};
+  command->add_option_function<std::string>("--by", [&o](const std::string& by) { o.by = kinds.at(by); },
+                                            "Per author or per typist")
+      ->required()
+      ->check(CLI::IsMember(kinds))
+      ->option_text("author|typist");
   auto* from = command->add_option("--from", o.from, "First day, YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS")->option_text("DATE");
   auto* to = command->add_option("--to", o.to, "Last day, YYYY-MM-DD (until 23:59:59) or YYYY-MM-DDTHH:MM:SS")
                   ->option_text("DATE");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "evaluation/record_filter.h"
+#include "logs/dictation_enums.h"
 #include "plugin/evaluation_period.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ namespace ovr::cli {
 // The options both commands take; --csv is evaluate's alone.
 struct RunOptions {
   std::string tree;
-  std::string by;  // "author" or "typist"
+  logs::enumEvaluationType by = logs::etByAll;  // --by author or typist
   std::string from, to, months, years;
   bool today = false, yesterday = false, lastWeek = false;
   std::string out = ".";

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "command_line_host.h"
+#include "logs/dictation_enums.h"
 #include "plugin/run_command.h"
 #include "plugin/run_host.h"
 #include "report_replacement.h"
@@ -35,8 +36,8 @@ struct Companions {
 // the files of the report's name.
 class TerminalRunView : public plugin::RunView {
  public:
-  TerminalRunView(CommandLineHost& host, plugin::EvaluationPeriod period, std::int32_t type, std::string name, bool yes,
-                  Companions companions, evaluation::RecordCriteria criteria)
+  TerminalRunView(CommandLineHost& host, plugin::EvaluationPeriod period, logs::enumEvaluationType type,
+                  std::string name, bool yes, Companions companions, evaluation::RecordCriteria criteria)
       : host_(host), period_(std::move(period)), type_(type), name_(std::move(name)), yes_(yes),
         companions_(companions), criteria_(std::move(criteria)) {}
 
@@ -49,7 +50,7 @@ class TerminalRunView : public plugin::RunView {
   const std::vector<PlannedChange>& ReplacementPlan() const { return plan_; }
   platform::WindowHandle MessageOwner() override { return 0; }
   plugin::EvaluationPeriod ChosenPeriod() override { return period_; }
-  std::int32_t ChosenEvaluationType() override { return type_; }
+  logs::enumEvaluationType ChosenEvaluationType() override { return type_; }
   std::string OutputFileName() override { return name_; }
   void setOutputFileName(const std::string& name) override { name_ = name; }
   evaluation::RecordCriteria ChosenCriteria() override { return criteria_; }
@@ -57,7 +58,7 @@ class TerminalRunView : public plugin::RunView {
  private:
   CommandLineHost& host_;
   plugin::EvaluationPeriod period_;
-  std::int32_t type_;
+  logs::enumEvaluationType type_;
   std::string name_;
   bool yes_;
   Companions companions_;

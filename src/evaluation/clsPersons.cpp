@@ -35,7 +35,7 @@ Tally TallyOf(const logs::clsLogFile& record) {
 
 }  // namespace
 
-clsPersons::Person clsPersons::Add(std::int32_t eEvaluationType, const logs::clsLogFile& cLogFile,
+clsPersons::Person clsPersons::Add(logs::enumEvaluationType eEvaluationType, const logs::clsLogFile& cLogFile,
                                    bool bAddEmptyPerson) {
   try {
     std::string key;

@@ -7,6 +7,7 @@
 #include "evaluation/person_index.h"
 #include "evaluation/person_key.h"
 #include "logs/clsLogFile.h"
+#include "logs/dictation_enums.h"
 #include "platform/ordered_collection.h"
 
 #include <cstdint>
@@ -23,10 +24,15 @@ class clsPersons {
   // RemoveAll or the end of the collection.
   using Person = clsPerson*;
 
-  // Counts the record under its person (type 1 by author, 2 by typist), or with
-  // `bAddEmptyPerson` only registers the person. No person for a blank name to register,
-  // or when counting fails (a counter beyond 32 bits: shown as "ERROR").
-  Person Add(std::int32_t eEvaluationType, const logs::clsLogFile& cLogFile, bool bAddEmptyPerson);
+  // Counts the record under its person (the author by etByAuthor, the typist by etByTypist,
+  // one unnamed person by any other type), or with `bAddEmptyPerson` only registers the
+  // person. No person for a blank name to register, or when counting fails (a counter beyond
+  // 32 bits: shown as "ERROR").
+  Person Add(logs::enumEvaluationType eEvaluationType, const logs::clsLogFile& cLogFile, bool bAddEmptyPerson);
+  // For the evaluation run, which still holds the type as a number.
+  Person Add(std::int32_t eEvaluationType, const logs::clsLogFile& cLogFile, bool bAddEmptyPerson) {
+    return Add(static_cast<logs::enumEvaluationType>(eEvaluationType), cLogFile, bAddEmptyPerson);
+  }
 
   std::int32_t Count() const { return static_cast<std::int32_t>(order_.size()); }
   // By position (from 1) or by key (without regard to case).

@@ -302,9 +302,9 @@ bool IsPlausibleEventDate(const OleDate& date, const OleDate& now) {
   return second >= earliest && second <= SecondsOf(now) + 86400;
 }
 
-Insights ComputeInsights(const logs::clsLogFiles& records, std::int32_t evaluationType, const OleDate& from,
-                         const OleDate& to, const RecordCriteria& criteria, const OleDate& now, int firstDayOfWeek,
-                         bool backlogApplies) {
+Insights ComputeInsights(const logs::clsLogFiles& records, logs::enumEvaluationType evaluationType,
+                         const OleDate& from, const OleDate& to, const RecordCriteria& criteria, const OleDate& now,
+                         int firstDayOfWeek, bool backlogApplies) {
   Insights insights;
   insights.evaluationType = evaluationType;
   insights.from = from;

@@ -6,6 +6,7 @@
 #include "evaluation/priority_class.h"
 #include "evaluation/record_filter.h"
 #include "logs/clsLogFiles.h"
+#include "logs/dictation_enums.h"
 #include "platform/ole_date.h"
 
 #include <array>
@@ -56,7 +57,7 @@ struct PersonInsights {
 enum class LoadBucket { Day, Week, Month };
 
 struct Insights {
-  std::int32_t evaluationType = 0;
+  logs::enumEvaluationType evaluationType = logs::etByAll;
   platform::OleDate from;
   platform::OleDate to;
   // False by typist without circulation: only finished dictations are logged there.
@@ -93,9 +94,9 @@ bool IsPlausibleEventDate(const platform::OleDate& date, const platform::OleDate
 // The figures of the records the criteria choose. Weeks start on `firstDayOfWeek` (0 Sunday
 // to 6 Saturday). A date that is not plausible counts as none for the load and the backlog's
 // age, and apart for the turnaround.
-Insights ComputeInsights(const logs::clsLogFiles& records, std::int32_t evaluationType, const platform::OleDate& from,
-                         const platform::OleDate& to, const RecordCriteria& criteria, const platform::OleDate& now,
-                         int firstDayOfWeek, bool backlogApplies);
+Insights ComputeInsights(const logs::clsLogFiles& records, logs::enumEvaluationType evaluationType,
+                         const platform::OleDate& from, const platform::OleDate& to, const RecordCriteria& criteria,
+                         const platform::OleDate& now, int firstDayOfWeek, bool backlogApplies);
 
 // The day of the directory a log lies in (ROOT/YYYY/MM/DD/NAME, or the directory alone with
 // its separator, ROOT/YYYY/MM/DD/); none for any other path.

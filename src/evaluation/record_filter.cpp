@@ -25,7 +25,7 @@ bool RecordFilter::Matches(const logs::clsLogFile& record) const {
   return true;
 }
 
-bool RecordFilter::NamesPerson(std::int32_t evaluationType) const {
+bool RecordFilter::NamesPerson(logs::enumEvaluationType evaluationType) const {
   return (evaluationType == logs::etByAuthor && authorKey_) || (evaluationType == logs::etByTypist && typistKey_);
 }
 

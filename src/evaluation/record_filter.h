@@ -5,6 +5,7 @@
 
 #include "evaluation/priority_class.h"
 #include "logs/clsLogFile.h"
+#include "logs/dictation_enums.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,7 +31,11 @@ class RecordFilter {
   // True when the criteria name the very person the evaluation files records under (the
   // author by author, the typist by typist): the report then has that person's row alone,
   // and the listed persons without dictations are left out.
-  bool NamesPerson(std::int32_t evaluationType) const;
+  bool NamesPerson(logs::enumEvaluationType evaluationType) const;
+  // For the evaluation run, which still holds the type as a number.
+  bool NamesPerson(std::int32_t evaluationType) const {
+    return NamesPerson(static_cast<logs::enumEvaluationType>(evaluationType));
+  }
 
  private:
   std::int32_t finishedType_;

@@ -60,13 +60,13 @@ const ReportColumn& ColumnOf(ReportField field) { return kColumns[static_cast<st
 
 std::string_view ElementOf(ReportField field) { return ColumnOf(field).element; }
 
-std::optional<ReportColumn> ThirdColumnOf(std::int32_t evaluationType, bool withCirculate) {
+std::optional<ReportColumn> ThirdColumnOf(logs::enumEvaluationType evaluationType, bool withCirculate) {
   if (evaluationType == logs::etByAuthor) return ColumnOf(ReportField::Total);
   if (evaluationType == logs::etByTypist) return ColumnOf(withCirculate ? ReportField::Written : ReportField::Finished);
   return std::nullopt;
 }
 
-std::vector<ReportColumn> ReportColumnsOf(std::int32_t evaluationType, bool withCirculate) {
+std::vector<ReportColumn> ReportColumnsOf(logs::enumEvaluationType evaluationType, bool withCirculate) {
   std::vector<ReportColumn> columns = {ColumnOf(ReportField::RowNumber), ColumnOf(ReportField::Name)};
   if (const auto third = ThirdColumnOf(evaluationType, withCirculate)) columns.push_back(*third);
   for (const auto priorityClass : kPriorityClasses) columns.push_back(PriorityColumnOf(priorityClass));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "evaluation/priority_class.h"
+#include "logs/dictation_enums.h"
 
 #include <cstdint>
 #include <optional>
@@ -69,11 +70,11 @@ std::string_view ElementOf(ReportField field);
 
 // The third column counts differently by evaluation type: by author the total, by typist the
 // written (with circulation) or finished count; other types have none.
-std::optional<ReportColumn> ThirdColumnOf(std::int32_t evaluationType, bool withCirculate);
+std::optional<ReportColumn> ThirdColumnOf(logs::enumEvaluationType evaluationType, bool withCirculate);
 
 // The columns a report of that type shows, in order: number, name, the third column, the five
 // priorities, length and size. The sum row carries these and no other.
-std::vector<ReportColumn> ReportColumnsOf(std::int32_t evaluationType, bool withCirculate);
+std::vector<ReportColumn> ReportColumnsOf(logs::enumEvaluationType evaluationType, bool withCirculate);
 
 // The column that counts the priority class (not PriorityClass::None).
 const ReportColumn& PriorityColumnOf(PriorityClass priorityClass);

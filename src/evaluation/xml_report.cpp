@@ -65,7 +65,7 @@ std::string GetDataRow(const clsPerson& person, std::int32_t rowNumber) {
   return row;
 }
 
-void AddSumRow(std::string& xml, const clsPersons& persons, std::int32_t evaluationType) {
+void AddSumRow(std::string& xml, const clsPersons& persons, logs::enumEvaluationType evaluationType) {
   AddXMLLine(xml, "<row typ=\"sum\">");
   AddValue(xml, ReportField::RowNumber, "-");
   AddValue(xml, ReportField::Name, persons.Count());

@@ -19,7 +19,7 @@ void AddCells(std::string& xsl, std::string_view open, std::string_view close,
 
 }  // namespace
 
-std::string GetXSLText(std::int32_t evaluationType) {
+std::string GetXSLText(logs::enumEvaluationType evaluationType) {
   const auto columns = ReportColumnsOf(evaluationType, env::Startup().WithCirculate);
   std::string xsl;
   for (const char* line : {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>", "<xsl:stylesheet xmlns:xsl=\"uri:xsl\">",
@@ -52,7 +52,7 @@ std::string GetXSLText(std::int32_t evaluationType) {
   return xsl;
 }
 
-bool WriteXSLFile(std::int32_t evaluationType, std::string_view fileName) {
+bool WriteXSLFile(logs::enumEvaluationType evaluationType, std::string_view fileName) {
   const std::string text = GetXSLText(evaluationType);
   std::error_code error;
   if (text.empty()) {

@@ -3,7 +3,7 @@
 
 namespace ovr::exports {
 
-ExportedReport ExportedReportOf(const std::vector<evaluation::ReportRow>& rows, std::int32_t evaluationType,
+ExportedReport ExportedReportOf(const std::vector<evaluation::ReportRow>& rows, logs::enumEvaluationType evaluationType,
                                 ReportPeriod period) {
   ExportedReport report;
   report.evaluationType = evaluationType;

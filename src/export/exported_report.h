@@ -4,9 +4,9 @@
 #pragma once
 
 #include "evaluation/report_rows.h"
+#include "logs/dictation_enums.h"
 #include "platform/ole_date.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,14 +23,14 @@ struct ReportPeriod {
 struct ExportedReport {
   std::string title;
   std::string subtitle;
-  std::int32_t evaluationType = 0;
+  logs::enumEvaluationType evaluationType = logs::etByAll;
   ReportPeriod period;
   std::vector<evaluation::ReportRow> persons;
   std::optional<evaluation::ReportRow> sum;  // none in a report without one
 };
 
 // The report rows read from a written report, with the type and period of the run.
-ExportedReport ExportedReportOf(const std::vector<evaluation::ReportRow>& rows, std::int32_t evaluationType,
+ExportedReport ExportedReportOf(const std::vector<evaluation::ReportRow>& rows, logs::enumEvaluationType evaluationType,
                                 ReportPeriod period);
 
 }  // namespace ovr::exports

@@ -5,8 +5,9 @@
 
 namespace ovr::exports {
 
-std::vector<JsonMember> JsonHead(std::string_view title, std::string_view subtitle, std::int32_t evaluationType,
-                                 const platform::OleDate& start, const platform::OleDate& end) {
+std::vector<JsonMember> JsonHead(std::string_view title, std::string_view subtitle,
+                                 logs::enumEvaluationType evaluationType, const platform::OleDate& start,
+                                 const platform::OleDate& end) {
   const std::string by = evaluationType == logs::etByAuthor   ? JsonString("author")
                          : evaluationType == logs::etByTypist ? JsonString("typist")
                                                               : "null";

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "export/json_text.h"
+#include "logs/dictation_enums.h"
 #include "platform/ole_date.h"
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +13,8 @@ namespace ovr::exports {
 
 // "title", "subtitle", "by" ("author", "typist"; null for any other type) and "period"
 // {"start", "end"}.
-std::vector<JsonMember> JsonHead(std::string_view title, std::string_view subtitle, std::int32_t evaluationType,
-                                 const platform::OleDate& start, const platform::OleDate& end);
+std::vector<JsonMember> JsonHead(std::string_view title, std::string_view subtitle,
+                                 logs::enumEvaluationType evaluationType, const platform::OleDate& start,
+                                 const platform::OleDate& end);
 
 }  // namespace ovr::exports

@@ -29,7 +29,7 @@ struct TableColumn {
   bool isText = false;
 };
 
-std::vector<TableColumn> TableColumnsOf(std::int32_t evaluationType) {
+std::vector<TableColumn> TableColumnsOf(logs::enumEvaluationType evaluationType) {
   std::vector<TableColumn> columns;
   // The texts come from a language file: a control character in one must not break the table.
   auto add = [&](std::string_view element, const std::string& heading, const std::string& shortHeading, bool isText) {
@@ -163,7 +163,7 @@ RenderedTable RenderTable(const std::vector<TableColumn>& columns, std::size_t n
 
 // What the short headings stand for, and by typist that the priorities count all of a
 // person's dictations while the third column counts the finished or written ones.
-std::vector<std::string> LegendOf(const std::vector<TableColumn>& columns, std::int32_t evaluationType,
+std::vector<std::string> LegendOf(const std::vector<TableColumn>& columns, logs::enumEvaluationType evaluationType,
                                   bool shortHeadings) {
   std::vector<std::string> legend;
   if (shortHeadings) legend.push_back(env::GetText(env::kTextPriorityLegend));
@@ -193,7 +193,7 @@ std::optional<std::string> SummaryOf(const Table& table) {
 
 }  // namespace
 
-std::string FormatReportTable(const std::vector<ReportRow>& rows, std::int32_t evaluationType,
+std::string FormatReportTable(const std::vector<ReportRow>& rows, logs::enumEvaluationType evaluationType,
                               std::optional<std::size_t> width) {
   const auto columns = TableColumnsOf(evaluationType);
   const auto nameColumn = static_cast<std::size_t>(

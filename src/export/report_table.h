@@ -5,9 +5,9 @@
 #pragma once
 
 #include "evaluation/report_rows.h"
+#include "logs/dictation_enums.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +21,7 @@ namespace ovr::exports {
 // explains; only when even those do not fit are the names cut, with "…". A line about the
 // priorities follows where the third column is not the total, and a summary line ends the text.
 // Widths count the columns a terminal shows.
-std::string FormatReportTable(const std::vector<evaluation::ReportRow>& rows, std::int32_t evaluationType,
+std::string FormatReportTable(const std::vector<evaluation::ReportRow>& rows, logs::enumEvaluationType evaluationType,
                               std::optional<std::size_t> width);
 
 }  // namespace ovr::exports

@@ -25,7 +25,7 @@ namespace ovr::logs {
 namespace {
 
 // The patterns of one day, in search order.
-std::vector<std::string_view> PatternsOf(std::int32_t evaluationType) {
+std::vector<std::string_view> PatternsOf(enumEvaluationType evaluationType) {
   const std::string_view finished = env::Startup().WithCirculate ? "*.wrk" : "*.erl";
   switch (evaluationType) {
     case etByAll: return {"*.log", finished};
@@ -91,7 +91,7 @@ std::int32_t clsLogFiles::Fail(SearchFailure failure, std::int32_t kept) {
   return -1;
 }
 
-std::int32_t clsLogFiles::FindLogFiles(std::int32_t eEvaluationType, const platform::OleDate& vFromDate,
+std::int32_t clsLogFiles::FindLogFiles(enumEvaluationType eEvaluationType, const platform::OleDate& vFromDate,
                                        const platform::OleDate& vToDate, std::string_view sLogRootPath) {
   failure_.reset();
   if (!vFromDate.HasValue() || !vToDate.HasValue() || vToDate < vFromDate) return -1;

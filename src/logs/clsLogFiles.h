@@ -3,6 +3,7 @@
 #pragma once
 
 #include "logs/clsLogFile.h"
+#include "logs/dictation_enums.h"
 #include "logs/log_entry.h"
 #include "logs/log_root_watch.h"
 #include "platform/file_system.h"
@@ -53,8 +54,13 @@ class clsLogFiles {
   // missing root. A root that goes away or is replaced during the search (checked whenever a
   // directory is missing, and at the end), or a request that fails as on a lost share, ends
   // the search with -1 too: the records it added are taken back, and Failure says why.
-  std::int32_t FindLogFiles(std::int32_t eEvaluationType, const platform::OleDate& vFromDate,
+  std::int32_t FindLogFiles(enumEvaluationType eEvaluationType, const platform::OleDate& vFromDate,
                             const platform::OleDate& vToDate, std::string_view sLogRootPath);
+  // For the evaluation run, which still holds the type as a number.
+  std::int32_t FindLogFiles(std::int32_t eEvaluationType, const platform::OleDate& vFromDate,
+                            const platform::OleDate& vToDate, std::string_view sLogRootPath) {
+    return FindLogFiles(static_cast<enumEvaluationType>(eEvaluationType), vFromDate, vToDate, sLogRootPath);
+  }
   // Why the last FindLogFiles could not search the tree (its root missing, gone or replaced,
   // or lost); no value when it went through or refused the period.
   const std::optional<SearchFailure>& Failure() const { return failure_; }

@@ -105,11 +105,11 @@ EvaluationPeriod LastWeekPeriod(const OleDate& today) {
   return DayRange(start, start.AddDays(6));
 }
 
-std::string KindText(std::int32_t evaluationType) {
+std::string KindText(logs::enumEvaluationType evaluationType) {
   return env::GetText(evaluationType == logs::etByAuthor ? env::kTextPerAuthor : env::kTextPerTypist);
 }
 
-std::string BuildTitle(std::int32_t evaluationType, const OleDate& now) {
+std::string BuildTitle(logs::enumEvaluationType evaluationType, const OleDate& now) {
   return env::GetText(env::kTextReportTitle, {KindText(evaluationType), platform::FormatShortDateTime(now)});
 }
 
@@ -118,11 +118,11 @@ std::string BuildSubTitle(const EvaluationPeriod& period) {
   return env::GetText(env::kTextPeriodFromToSubtitle) + ": " + period.startLabel + " - " + period.endLabel;
 }
 
-std::string DefaultOutputName(std::int32_t evaluationType, const OleDate& start, const OleDate& end) {
+std::string DefaultOutputName(logs::enumEvaluationType evaluationType, const OleDate& start, const OleDate& end) {
   return NameWithDates(evaluationType == logs::etByAuthor ? "EvalSB_" : "EvalSK_", start, end);
 }
 
-std::string DefaultInsightsName(std::int32_t evaluationType, const OleDate& start, const OleDate& end) {
+std::string DefaultInsightsName(logs::enumEvaluationType evaluationType, const OleDate& start, const OleDate& end) {
   return NameWithDates(evaluationType == logs::etByAuthor ? "InsightsSB_" : "InsightsSK_", start, end);
 }
 

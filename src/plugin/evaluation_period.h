@@ -2,6 +2,7 @@
 // the quick choices), the report's title lines, and the proposed report name.
 #pragma once
 
+#include "logs/dictation_enums.h"
 #include "platform/ole_date.h"
 
 #include <cstdint>
@@ -46,10 +47,14 @@ EvaluationPeriod YesterdayPeriod(const platform::OleDate& today);
 EvaluationPeriod LastWeekPeriod(const platform::OleDate& today);
 
 // Text 1008 (by typist) or 1009 (by author).
-std::string KindText(std::int32_t evaluationType);
+std::string KindText(logs::enumEvaluationType evaluationType);
 
 // Text 1070 with the kind text and the moment in short date and short time.
-std::string BuildTitle(std::int32_t evaluationType, const platform::OleDate& now);
+std::string BuildTitle(logs::enumEvaluationType evaluationType, const platform::OleDate& now);
+// For the evaluation run, which still holds the type as a number.
+inline std::string BuildTitle(std::int32_t evaluationType, const platform::OleDate& now) {
+  return BuildTitle(static_cast<logs::enumEvaluationType>(evaluationType), now);
+}
 
 // Text 1074 + ": " + the label when both labels are equal; else text 1075 + ": " + start
 // label + " - " + end label.
@@ -57,10 +62,10 @@ std::string BuildSubTitle(const EvaluationPeriod& period);
 
 // "EvalSB_" (by author) or "EvalSK_" + yyyymmdd of the start, and "_" + that of the end when
 // it differs.
-std::string DefaultOutputName(std::int32_t evaluationType, const platform::OleDate& start,
+std::string DefaultOutputName(logs::enumEvaluationType evaluationType, const platform::OleDate& start,
                               const platform::OleDate& end);
 // The same with "InsightsSB_" or "InsightsSK_": the name of an insights page.
-std::string DefaultInsightsName(std::int32_t evaluationType, const platform::OleDate& start,
+std::string DefaultInsightsName(logs::enumEvaluationType evaluationType, const platform::OleDate& start,
                                 const platform::OleDate& end);
 
 }  // namespace ovr::plugin

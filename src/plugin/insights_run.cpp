@@ -23,7 +23,7 @@
 namespace ovr::plugin {
 namespace {
 
-std::string InsightsTitle(std::int32_t evaluationType, const platform::OleDate& now) {
+std::string InsightsTitle(logs::enumEvaluationType evaluationType, const platform::OleDate& now) {
   return env::GetText(env::kTextInsightsTitle, {KindText(evaluationType), platform::FormatShortDateTime(now)});
 }
 

@@ -4,6 +4,7 @@
 
 #include "evaluation/insights.h"
 #include "evaluation/record_filter.h"
+#include "logs/dictation_enums.h"
 #include "plugin/evaluation_period.h"
 #include "plugin/run_host.h"
 
@@ -15,7 +16,7 @@ namespace ovr::plugin {
 
 struct InsightsRequest {
   EvaluationPeriod period;
-  std::int32_t evaluationType = 0;  // etByAuthor or etByTypist
+  logs::enumEvaluationType evaluationType = logs::etByAll;  // etByAuthor or etByTypist
   evaluation::RecordCriteria criteria;
   std::string name;        // of the page, without extension; empty for InsightsSB_/InsightsSK_ + dates
   bool writePage = true;   // false: the figures alone

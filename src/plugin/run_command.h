@@ -5,12 +5,12 @@
 #pragma once
 
 #include "evaluation/record_filter.h"
+#include "logs/dictation_enums.h"
 #include "platform/file_lock.h"
 #include "platform/message_box.h"
 #include "plugin/evaluation_period.h"
 #include "plugin/run_host.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -28,7 +28,7 @@ class RunView : public RunHost {
   // keeps it afterwards.
   virtual EvaluationPeriod ChosenPeriod() = 0;
   // etByAuthor or etByTypist.
-  virtual std::int32_t ChosenEvaluationType() = 0;
+  virtual logs::enumEvaluationType ChosenEvaluationType() = 0;
   // The report name as entered, and the proposal written back.
   virtual std::string OutputFileName() = 0;
   virtual void setOutputFileName(const std::string& name) = 0;

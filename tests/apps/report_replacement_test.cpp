@@ -152,7 +152,7 @@ TEST_F(ReportReplacement, ThePlanDoesNotDependOnTheQuestionsWording) {
         std::string()}) {
     SCOPED_TRACE(question);
     CommandLineHost host(HostAnswers{}, false, "");
-    TerminalRunView view(host, {}, 0, "", true, {.html = true, .csv = false}, {});
+    TerminalRunView view(host, {}, logs::etByAll, "", true, {.html = true, .csv = false}, {});
     EXPECT_TRUE(view.ConfirmReplace(Base() + ".xml", question));
     StopWatchingCompanions();
     std::vector<std::pair<std::string, FileChange>> plan;

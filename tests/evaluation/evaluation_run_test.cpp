@@ -89,7 +89,7 @@ class EvaluationRun : public ::testing::Test {
 TEST_F(EvaluationRun, WritesTheReportsOfWholeRuns) {
   BuildTree();
   struct Case {
-    std::int32_t type;
+    logs::enumEvaluationType type;
     const char* name;
     const char* golden;
   } cases[] = {
@@ -281,7 +281,7 @@ TEST_F(EvaluationRun, GoesOnPastWhatCannotBeReadWithOneWarningEach) {
   }
   const auto run = ovr::testing::RunWithoutPrivileges(dir.path(), [&] {
     std::string seen;
-    for (const std::int32_t type : {logs::etByAuthor, logs::etByTypist}) {
+    for (const auto type : {logs::etByAuthor, logs::etByTypist}) {
       host->clear();
       env::ProgressInit(0, 1, 0, "Initialize...");  // as the run command starts every run
       const bool counted = Run().DoEvaluation(type, from, to, LogRoot(), dir / "out/r.xml");
@@ -361,7 +361,7 @@ TEST_F(EvaluationRun, WritesTheSameReportWithOneRequestInFlightAsWithMany) {
   std::vector<std::string> reports;
   for (const int requests : {1, 2, 32}) {
     logs::SetRequestsInFlight(requests);
-    for (const std::int32_t type : {logs::etByAuthor, logs::etByTypist}) {
+    for (const auto type : {logs::etByAuthor, logs::etByTypist}) {
       Run().DoEvaluation(type, from, to, LogRoot(), dir / "out/r.xml");
       reports.push_back(ovr::testing::ReadFile(dir / "out/r.xml"));
     }
@@ -400,7 +400,7 @@ TEST_F(EvaluationRun, CountsOnlyTheRecordsTheCriteriaChoose) {
   dir.MakeDirectories("out");
   struct Case {
     const char* what;
-    std::int32_t type;
+    logs::enumEvaluationType type;
     RecordCriteria criteria;
     std::vector<std::string> rows;  // "name total finished unfinished"
     bool counted;

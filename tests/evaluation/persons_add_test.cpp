@@ -52,11 +52,13 @@ GrandCounters CountersOf(const clsPerson& person) {
           person.CountPrioBlocked()};
 }
 
-clsPersons::Person Count(clsPersons& persons, const Dictation& dictation, std::int32_t type = logs::etByAuthor) {
+clsPersons::Person Count(clsPersons& persons, const Dictation& dictation,
+                         logs::enumEvaluationType type = logs::etByAuthor) {
   return persons.Add(type, MakeRecord(dictation), false);
 }
 
-clsPersons::Person Register(clsPersons& persons, const std::string& name, std::int32_t type = logs::etByAuthor) {
+clsPersons::Person Register(clsPersons& persons, const std::string& name,
+                            logs::enumEvaluationType type = logs::etByAuthor) {
   logs::clsLogFile scratch;
   if (type == logs::etByAuthor) scratch.setDictationAuthor(name);
   else scratch.setDictationTypist(name);
@@ -116,7 +118,7 @@ TEST(PersonsAdd, EvaluationTypeChoosesThePersonField) {
                                                                 {-1, "", "<?\?\?>"}}) {
     SCOPED_TRACE("type " + std::to_string(type));
     clsPersons persons;
-    const auto person = Count(persons, dictation, type);
+    const auto person = Count(persons, dictation, static_cast<logs::enumEvaluationType>(type));
     ASSERT_NE(person, nullptr);
     EXPECT_EQ(person->Key(), key);
     EXPECT_EQ(person->Description(), description);
@@ -134,7 +136,7 @@ TEST(PersonsAdd, BlankTypistIsCountedUnderUnderscore) {
 }
 
 TEST(PersonsAdd, RegisteringABlankNameAddsNobody) {
-  for (const std::int32_t type : {logs::etByAuthor, logs::etByTypist}) {
+  for (const auto type : {logs::etByAuthor, logs::etByTypist}) {
     for (const std::string name : {"", " ", "    "}) {
       SCOPED_TRACE("type " + std::to_string(type) + ", name \"" + name + "\"");
       clsPersons persons;
@@ -331,7 +333,7 @@ TEST(PersonsAdd, GrandTotalsAreTheSumsOfThePersons) {
   static const std::vector<std::string> kPriorities = {"", "1", "hoch", "FRIST", "4", "EDIT", "x", " 2"};
   std::mt19937 random(20240301);
   auto pick = [&](std::size_t size) { return static_cast<std::size_t>(random() % size); };
-  for (const std::int32_t type : {logs::etByAuthor, logs::etByTypist}) {
+  for (const auto type : {logs::etByAuthor, logs::etByTypist}) {
     SCOPED_TRACE("type " + std::to_string(type));
     clsPersons persons;
     for (int i = 0; i < 500; ++i) {

@@ -51,7 +51,7 @@ std::vector<std::string> SelectedBy(const std::string& xsl, const std::string& c
 }
 
 // A report of one person, written as the evaluation run writes it and read back.
-std::vector<ReportRow> WrittenAndReadBack(std::int32_t type) {
+std::vector<ReportRow> WrittenAndReadBack(logs::enumEvaluationType type) {
   clsPersons persons;
   persons.Add(type,
               MakeRecord({.author = "Meier", .typist = "Schmidt", .priority = "MSG", .written = true, .seconds = 75,
@@ -71,7 +71,7 @@ std::vector<ReportRow> WrittenAndReadBack(std::int32_t type) {
 
 TEST(ReportSchema, WriterStylesheetAndReaderUseTheSchemasElements) {
   struct Case {
-    std::int32_t type;
+    logs::enumEvaluationType type;
     bool withCirculate;
     ReportField third;
   };
@@ -114,9 +114,10 @@ TEST(ReportSchema, WriterStylesheetAndReaderUseTheSchemasElements) {
 }
 
 TEST(ReportSchema, OtherTypesHaveNoThirdColumn) {
-  for (const std::int32_t type : {std::int32_t{logs::etByAll}, 0, 3, -1}) {
+  for (const std::int32_t value : {std::int32_t{logs::etByAll}, 0, 3, -1}) {
+    const auto type = static_cast<logs::enumEvaluationType>(value);
     for (const bool withCirculate : {false, true}) {
-      SCOPED_TRACE("type " + std::to_string(type));
+      SCOPED_TRACE("type " + std::to_string(value));
       EXPECT_FALSE(ThirdColumnOf(type, withCirculate));
       EXPECT_EQ(ReportColumnsOf(type, withCirculate).size(), 9u);
     }

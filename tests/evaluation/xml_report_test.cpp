@@ -27,7 +27,7 @@ using testing::ScopedStartupValues;
 // The report as the evaluation run builds it: records counted, listed names registered,
 // persons sorted, then head, one row per person, sum row and foot.
 struct Report {
-  std::int32_t type = logs::etByAuthor;
+  logs::enumEvaluationType type = logs::etByAuthor;
   bool withCirculate = false;
   std::vector<Dictation> dictations{};
   std::vector<std::string> listed{};
@@ -142,9 +142,10 @@ TEST_F(XmlReport, SizeFollowsTheRegionalDecimalSeparator) {
 }
 
 TEST_F(XmlReport, SumRowOfOtherEvaluationTypesHasNoThirdValue) {
-  for (const std::int32_t type : {std::int32_t{logs::etByAll}, 3}) {
-    SCOPED_TRACE("type " + std::to_string(type));
-    const std::string xml = BuildDocument({.type = type, .dictations = {{.author = "Meier", .finished = true}}});
+  for (const std::int32_t value : {std::int32_t{logs::etByAll}, 3}) {
+    SCOPED_TRACE("type " + std::to_string(value));
+    const std::string xml = BuildDocument(
+        {.type = static_cast<logs::enumEvaluationType>(value), .dictations = {{.author = "Meier", .finished = true}}});
     const auto sum = xml.find("<row typ=\"sum\">\r\n");
     ASSERT_NE(sum, std::string::npos);
     EXPECT_EQ(xml.substr(sum), "<row typ=\"sum\">\r\n<rownumber>-</rownumber>\r\n<description>1</description>\r\n"

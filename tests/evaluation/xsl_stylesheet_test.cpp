@@ -50,7 +50,7 @@ class XslStylesheet : public ::testing::Test {
 
 TEST_F(XslStylesheet, WrittenFileMatchesGolden) {
   struct Case {
-    std::int32_t type;
+    logs::enumEvaluationType type;
     bool withCirculate;
     std::int32_t language;
     std::string golden;
@@ -73,9 +73,9 @@ TEST_F(XslStylesheet, WrittenFileMatchesGolden) {
 
 TEST_F(XslStylesheet, OtherEvaluationTypesLeaveTheThirdColumnOut) {
   Use(7, true);
-  for (const std::int32_t type : {std::int32_t{logs::etByAll}, 3, -1}) {
-    SCOPED_TRACE("type " + std::to_string(type));
-    const std::string xsl = GetXSLText(type);
+  for (const std::int32_t value : {std::int32_t{logs::etByAll}, 3, -1}) {
+    SCOPED_TRACE("type " + std::to_string(value));
+    const std::string xsl = GetXSLText(static_cast<logs::enumEvaluationType>(value));
     EXPECT_EQ(Occurrences(xsl, "    <TD><B>"), 9u);
     EXPECT_EQ(Occurrences(xsl, "<TD bgcolor=\"#FFFFFF\"><xsl:value-of select="), 9u);
     EXPECT_EQ(Occurrences(xsl, "<TD bgcolor=\"#E3DAF6\"><B><xsl:value-of select="), 9u);

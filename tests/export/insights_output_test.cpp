@@ -62,7 +62,7 @@ PersonInsights Person(const std::string& name) {
 
 Insights Figures(const std::string& name) {
   Insights insights;
-  insights.evaluationType = 1;
+  insights.evaluationType = logs::etByAuthor;
   insights.from = OleDate::FromParts(2000, 1, 1);
   insights.to = OleDate::FromParts(2099, 12, 31, 23, 59, 59);
   insights.backlogMoment = OleDate::FromParts(2026, 5, 20, 9, 0, 0);

@@ -41,7 +41,7 @@ std::vector<std::string> PriorityKeysOf(const JsonValue& object) {
   return keys;
 }
 
-evaluation::Insights InsightsOf(std::int32_t evaluationType, bool backlogApplies) {
+evaluation::Insights InsightsOf(logs::enumEvaluationType evaluationType, bool backlogApplies) {
   evaluation::Insights insights;
   insights.evaluationType = evaluationType;
   insights.from = platform::OleDate::FromParts(2026, 11, 1);

@@ -304,7 +304,8 @@ TEST_F(LogSearch, CollectsTheKindsOfLogTheEvaluationTypeAsksFor) {
     host->clear();
     env::Startup().WithCirculate = c.withCirculate;
     clsLogFiles files;
-    EXPECT_EQ(files.FindLogFiles(c.type, may9, may9Evening, Root()), static_cast<std::int32_t>(c.names.size()));
+    EXPECT_EQ(files.FindLogFiles(static_cast<enumEvaluationType>(c.type), may9, may9Evening, Root()),
+              static_cast<std::int32_t>(c.names.size()));
     EXPECT_EQ(Names(files), c.names) << "type " << c.type << " circulate " << c.withCirculate;
     EXPECT_EQ(host->ProgressTexts().size(), 1u);
   }

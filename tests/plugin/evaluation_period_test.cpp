@@ -115,7 +115,7 @@ TEST_F(EvaluationPeriodTest, BuildsTitleAndProposedNames) {
   // One date for one day, two for a range; by author SB, by anything else SK.
   struct Case {
     EvaluationPeriod period;
-    std::int32_t type;
+    logs::enumEvaluationType type;
     const char* report;
     const char* insights;
   } cases[] = {

@@ -46,7 +46,7 @@ namespace mb = platform::message_box;
 class RecordingRunView : public RunView {
  public:
   EvaluationPeriod period = FreePeriod(OleDate::FromParts(2026, 11, 1), OleDate::FromParts(2026, 11, 3));
-  std::int32_t type = logs::etByAuthor;
+  logs::enumEvaluationType type = logs::etByAuthor;
   std::string name;
   bool replace = true;
   std::vector<std::string> calls;
@@ -62,7 +62,7 @@ class RecordingRunView : public RunView {
   }
   platform::WindowHandle MessageOwner() override { return 0x1234; }
   EvaluationPeriod ChosenPeriod() override { return period; }
-  std::int32_t ChosenEvaluationType() override { return type; }
+  logs::enumEvaluationType ChosenEvaluationType() override { return type; }
   std::string OutputFileName() override { return name; }
   void setOutputFileName(const std::string& value) override {
     calls.push_back("name " + value);

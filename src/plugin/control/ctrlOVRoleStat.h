@@ -3,13 +3,13 @@
 // report. A host's form creates it by program identifier and places its widget.
 #pragma once
 
+#include "logs/dictation_enums.h"
 #include "ovpi/interfaces.h"
 #include "plugin/run_command.h"
 
 #include <QWidget>
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -92,7 +92,7 @@ class ctrlOVRoleStat : public QWidget, public ovpi::IFormExtension, private RunV
   bool ConfirmReplace(const std::string& path, const std::string& question) override;
   platform::WindowHandle MessageOwner() override;
   EvaluationPeriod ChosenPeriod() override;
-  std::int32_t ChosenEvaluationType() override;
+  logs::enumEvaluationType ChosenEvaluationType() override;
   std::string OutputFileName() override;
   void setOutputFileName(const std::string& name) override;
 

@@ -166,7 +166,7 @@ EvaluationPeriod ctrlOVRoleStat::ChosenPeriod() {
   return {};
 }
 
-std::int32_t ctrlOVRoleStat::ChosenEvaluationType() {
+logs::enumEvaluationType ctrlOVRoleStat::ChosenEvaluationType() {
   return optEvalType[1]->isChecked() ? logs::etByAuthor : logs::etByTypist;
 }
 
