@@ -130,13 +130,17 @@ QString HostSettings::PlugInDirectory() const {
   return AsDirectory(Path(kDirectories, QStringLiteral("PlugIns"), beside));
 }
 
-QString HostSettings::LocalIniFile() const { return Path(kFiles, QStringLiteral("LocalINI"), QStringLiteral("OVLocal.ini")); }
+QString HostSettings::LocalIniFile() const {
+  return Path(kFiles, QStringLiteral("LocalINI"), QStringLiteral("OVLocal.ini"));
+}
 
 QString HostSettings::NetworkOvmcfFile() const {
   return Path(kFiles, QStringLiteral("NetworkOVMCF"), QStringLiteral("OVMCF.ini"));
 }
 
-QString HostSettings::TraceFile() const { return Path(kFiles, QStringLiteral("Trace"), QStringLiteral("ovhost-trace.log")); }
+QString HostSettings::TraceFile() const {
+  return Path(kFiles, QStringLiteral("Trace"), QStringLiteral("ovhost-trace.log"));
+}
 
 std::optional<QString> HostSettings::PlugInSetting(const QString& name) const {
   if (name.isEmpty()) return std::nullopt;

@@ -106,8 +106,9 @@ void MainWindow::CreateMenus() {
 
   QMenu* language = menuBar()->addMenu(tr("&Language"));
   languages_ = new QActionGroup(this);
-  for (const auto& [id, name, objectName] : {std::tuple{ovpi::kGermanLanguageId, tr("&German"), "actionLanguageGerman"},
-                                             std::tuple{ovpi::kEnglishLanguageId, tr("&English"), "actionLanguageEnglish"}}) {
+  for (const auto& [id, name, objectName] :
+       {std::tuple{ovpi::kGermanLanguageId, tr("&German"), "actionLanguageGerman"},
+        std::tuple{ovpi::kEnglishLanguageId, tr("&English"), "actionLanguageEnglish"}}) {
     QAction* action = language->addAction(name, this, [this, languageId = id] { RequestLanguage(languageId); });
     action->setObjectName(QString::fromLatin1(objectName));
     action->setCheckable(true);

@@ -11,18 +11,18 @@
 #include "evaluation/report_schema.h"
 #include "export/exported_report.h"
 #include "export/html_page.h"
+#include "export/report_csv.h"
+#include "export/report_json.h"
+#include "export/report_table.h"
 #include "logs/path_text.h"
 #include "platform/file_system.h"
 #include "platform/regional_settings.h"
 #include "platform/report_renderer.h"
 #include "platform/text.h"
 #include "plugin/run_command.h"
-#include "export/report_csv.h"
-#include "export/report_json.h"
 #include "report_replacement.h"
-#include "terminal_run_host.h"
-#include "export/report_table.h"
 #include "signal_cleanup.h"
+#include "terminal_run_host.h"
 #include "terminal_width.h"
 
 #include <iostream>
@@ -55,7 +55,8 @@ bool WriteHtml(const std::string& reportPath, const std::string& htmlPath, const
 bool WriteCsv(const exports::ExportedReport& report, const std::string& csvPath) {
   const auto& settings = platform::CurrentRegionalSettings();
   std::error_code writeError;
-  if (!platform::WriteFileAtomically(csvPath, exports::FormatDelimited(report, exports::CsvFileStyle(settings), settings), writeError)) {
+  if (!platform::WriteFileAtomically(
+          csvPath, exports::FormatDelimited(report, exports::CsvFileStyle(settings), settings), writeError)) {
     SayCannotWrite(csvPath, writeError);
     return false;
   }
@@ -109,8 +110,8 @@ int RunEvaluate(const RunOptions& o) {
     Say(error);
     complete = false;
   }
-  const exports::ExportedReport report = exports::ExportedReportOf(rows ? *rows : std::vector<evaluation::ReportRow>{}, type,
-                                                                  {period.start, period.end});
+  const exports::ExportedReport report =
+      exports::ExportedReportOf(rows ? *rows : std::vector<evaluation::ReportRow>{}, type, {period.start, period.end});
   if (o.html) {
     const exports::HtmlPageContext context{evaluation::ReportColumnsOf(type, env::Startup().WithCirculate),
                                            rows ? RowTypes(*rows) : std::vector<std::string>{},

@@ -8,8 +8,8 @@
 #include "help_formatter.h"
 #include "insights_command.h"
 #include "options.h"
-#include "signal_cleanup.h"
 #include "platform/text.h"
+#include "signal_cleanup.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,9 +1,9 @@
 // What the command line host shows of a run's progress.
 #include "progress_line.h"
 
+#include "export/text_table.h"
 #include "platform/display_width.h"
 #include "platform/text.h"
-#include "export/text_table.h"
 #include "terminal_width.h"
 
 #include <unistd.h>

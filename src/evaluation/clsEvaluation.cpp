@@ -37,19 +37,20 @@ std::int32_t clsEvaluation::GetOVTypistList(std::string_view directory, std::vec
   return evaluation::GetOVTypistList(directory, names);
 }
 
-bool clsEvaluation::GetLogFiles(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
-                                std::string_view sLogRootPath) {
+bool clsEvaluation::GetLogFiles(logs::enumEvaluationType eEvaluationType, const OleDate& vFromDate,
+                                const OleDate& vToDate, std::string_view sLogRootPath) {
   logFiles_.RemoveAll();
   logFiles_.FindLogFiles(eEvaluationType, vFromDate, vToDate, sLogRootPath);
   return logFiles_.Count() > 0;
 }
 
-EvaluationResult clsEvaluation::Evaluate(std::int32_t eEvaluationType, const OleDate& vFromDate,
+EvaluationResult clsEvaluation::Evaluate(logs::enumEvaluationType eEvaluationType, const OleDate& vFromDate,
                                          const OleDate& vToDate, std::string_view sLogRootPath,
                                          std::string_view sXMLOutputFile) {
   using Ending = EvaluationResult::Ending;
   const std::string directory = env::AddBackslash(logs::GetFilePath(sXMLOutputFile));
-  if (!env::DirExists(directory)) return {Ending::NothingWritten, false, env::GetText(env::kTextNoDirectory, {directory})};
+  if (!env::DirExists(directory))
+    return {Ending::NothingWritten, false, env::GetText(env::kTextNoDirectory, {directory})};
   const std::string xmlFile = directory + logs::GetFileName(sXMLOutputFile, true);
   const std::string stylesheetName = logs::GetFileName(sXMLOutputFile, false) + ".xsl";
 
@@ -82,8 +83,9 @@ EvaluationResult clsEvaluation::Evaluate(std::int32_t eEvaluationType, const Ole
   }
 }
 
-bool clsEvaluation::DoEvaluation(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
-                                 std::string_view sLogRootPath, std::string_view sXMLOutputFile) {
+bool clsEvaluation::DoEvaluation(logs::enumEvaluationType eEvaluationType, const OleDate& vFromDate,
+                                 const OleDate& vToDate, std::string_view sLogRootPath,
+                                 std::string_view sXMLOutputFile) {
   failureReason_.clear();
   const EvaluationResult result = Evaluate(eEvaluationType, vFromDate, vToDate, sLogRootPath, sXMLOutputFile);
   if (result.ending == EvaluationResult::Ending::ReportNotWritten) throw ReportWriteError(result.failure);
@@ -91,7 +93,7 @@ bool clsEvaluation::DoEvaluation(std::int32_t eEvaluationType, const OleDate& vF
   return result.counted;
 }
 
-EvaluationResult clsEvaluation::WriteReport(const clsPersons& persons, std::int32_t eEvaluationType,
+EvaluationResult clsEvaluation::WriteReport(const clsPersons& persons, logs::enumEvaluationType eEvaluationType,
                                             const std::string& directory, const std::string& xmlFile,
                                             const std::string& stylesheetName, const std::string& stylesheet) {
   using Ending = EvaluationResult::Ending;
@@ -112,7 +114,8 @@ EvaluationResult clsEvaluation::WriteReport(const clsPersons& persons, std::int3
         std::string text;
         AddDocumentHead(text, stylesheetName, title_, subTitle_);
         file.Append(codePage.Encode(text));
-        for (std::int32_t i = 1; i <= persons.Count(); ++i) file.Append(codePage.Encode(GetDataRow(*persons.Item(i), i)));
+        for (std::int32_t i = 1; i <= persons.Count(); ++i)
+          file.Append(codePage.Encode(GetDataRow(*persons.Item(i), i)));
         text.clear();
         AddSumRow(text, persons, eEvaluationType);
         AddDocumentFoot(text);
@@ -124,8 +127,9 @@ EvaluationResult clsEvaluation::WriteReport(const clsPersons& persons, std::int3
   return {Ending::ReportNotWritten, false, ReportNotWritten(xmlFile, error)};
 }
 
-bool clsEvaluation::CollectPersons(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
-                                   std::string_view sLogRootPath, clsPersons& persons, std::int32_t& processed) {
+bool clsEvaluation::CollectPersons(logs::enumEvaluationType eEvaluationType, const OleDate& vFromDate,
+                                   const OleDate& vToDate, std::string_view sLogRootPath, clsPersons& persons,
+                                   std::int32_t& processed) {
   const bool found = GetLogFiles(eEvaluationType, vFromDate, vToDate, sLogRootPath);
   if (logFiles_.Failure()) return false;
   if (found) {
@@ -152,7 +156,7 @@ bool clsEvaluation::CollectPersons(std::int32_t eEvaluationType, const OleDate& 
   return true;
 }
 
-void clsEvaluation::AddRestPersons(std::int32_t eEvaluationType, clsPersons& persons) const {
+void clsEvaluation::AddRestPersons(logs::enumEvaluationType eEvaluationType, clsPersons& persons) const {
   if (RecordFilter(Criteria()).NamesPerson(eEvaluationType)) return;
   const std::string directory = env::AddBackslash(netDictationPath_) + "_OVData";
   std::vector<std::string> names;

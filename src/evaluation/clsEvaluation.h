@@ -54,19 +54,19 @@ class clsEvaluation {
 
   // Empties the record collection and fills it with the log files of the period; true when it
   // then holds a record. A failing search (no host for its progress) passes to the caller.
-  bool GetLogFiles(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
+  bool GetLogFiles(logs::enumEvaluationType eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
                    std::string_view sLogRootPath);
 
   // Runs the whole evaluation and writes the stylesheet and the report beside it, telling how
   // it ended with the cause (EvaluationResult). The stylesheet and the report replace the old
   // ones together once both are complete: a run that writes nothing changes neither.
-  EvaluationResult Evaluate(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
+  EvaluationResult Evaluate(logs::enumEvaluationType eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
                             std::string_view sLogRootPath, std::string_view sXMLOutputFile);
 
   // Evaluate as the class's callers know it: true when at least one log record was counted
   // (the report is written without records too); false, with FailureReason, when nothing was
   // written; ReportWriteError when the report itself could not be written.
-  bool DoEvaluation(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
+  bool DoEvaluation(logs::enumEvaluationType eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
                     std::string_view sLogRootPath, std::string_view sXMLOutputFile);
 
   // The criteria. The dates and the state are stored only; the finished type, the author, the
@@ -104,15 +104,15 @@ class clsEvaluation {
   // Files the records of the period under their persons, adds the listed persons and sorts
   // them; `processed` counts the records on the way. False, with nothing filed, when the
   // search could not search the tree (logFiles_.Failure() says why).
-  bool CollectPersons(std::int32_t eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
+  bool CollectPersons(logs::enumEvaluationType eEvaluationType, const OleDate& vFromDate, const OleDate& vToDate,
                       std::string_view sLogRootPath, clsPersons& persons, std::int32_t& processed);
   // The stylesheet and the report written together; the report row by row.
-  EvaluationResult WriteReport(const clsPersons& persons, std::int32_t eEvaluationType, const std::string& directory,
-                               const std::string& xmlFile, const std::string& stylesheetName,
-                               const std::string& stylesheet);
+  EvaluationResult WriteReport(const clsPersons& persons, logs::enumEvaluationType eEvaluationType,
+                               const std::string& directory, const std::string& xmlFile,
+                               const std::string& stylesheetName, const std::string& stylesheet);
   // Registers every listed person that has no dictation in the period, unless the criteria
   // name one person.
-  void AddRestPersons(std::int32_t eEvaluationType, clsPersons& persons) const;
+  void AddRestPersons(logs::enumEvaluationType eEvaluationType, clsPersons& persons) const;
 
   std::string title_;
   std::string subTitle_;

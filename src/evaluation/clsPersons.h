@@ -29,10 +29,6 @@ class clsPersons {
   // person. No person for a blank name to register, or when counting fails (a counter beyond
   // 32 bits: shown as "ERROR").
   Person Add(logs::enumEvaluationType eEvaluationType, const logs::clsLogFile& cLogFile, bool bAddEmptyPerson);
-  // For the evaluation run, which still holds the type as a number.
-  Person Add(std::int32_t eEvaluationType, const logs::clsLogFile& cLogFile, bool bAddEmptyPerson) {
-    return Add(static_cast<logs::enumEvaluationType>(eEvaluationType), cLogFile, bAddEmptyPerson);
-  }
 
   std::int32_t Count() const { return static_cast<std::int32_t>(order_.size()); }
   // By position (from 1) or by key (without regard to case).

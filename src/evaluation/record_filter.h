@@ -32,10 +32,6 @@ class RecordFilter {
   // author by author, the typist by typist): the report then has that person's row alone,
   // and the listed persons without dictations are left out.
   bool NamesPerson(logs::enumEvaluationType evaluationType) const;
-  // For the evaluation run, which still holds the type as a number.
-  bool NamesPerson(std::int32_t evaluationType) const {
-    return NamesPerson(static_cast<logs::enumEvaluationType>(evaluationType));
-  }
 
  private:
   std::int32_t finishedType_;

@@ -24,10 +24,6 @@ std::string GetDataRow(const clsPerson& person, std::int32_t rowNumber);
 // The sum row from the grand totals; its third value line by evaluation type and the
 // process-wide circulation setting.
 void AddSumRow(std::string& xml, const clsPersons& persons, logs::enumEvaluationType evaluationType);
-// For the evaluation run, which still holds the type as a number.
-inline void AddSumRow(std::string& xml, const clsPersons& persons, std::int32_t evaluationType) {
-  AddSumRow(xml, persons, static_cast<logs::enumEvaluationType>(evaluationType));
-}
 
 void AddDocumentFoot(std::string& xml);
 

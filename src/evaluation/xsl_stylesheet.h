@@ -12,10 +12,6 @@ namespace ovr::evaluation {
 // The stylesheet text for the evaluation type, its third column chosen by the process-wide
 // circulation setting, every line ended by CR LF.
 std::string GetXSLText(logs::enumEvaluationType evaluationType);
-// For the evaluation run, which still holds the type as a number.
-inline std::string GetXSLText(std::int32_t evaluationType) {
-  return GetXSLText(static_cast<logs::enumEvaluationType>(evaluationType));
-}
 
 // Writes the stylesheet in the code page, replacing an existing file only once the new one
 // is complete. True when the file was written.

@@ -3,9 +3,9 @@
 
 #include "env/language.h"
 #include "env/text_ids.h"
-#include "export/insights_text.h"
 #include "evaluation/priority_class.h"
 #include "evaluation/report_schema.h"
+#include "export/insights_text.h"
 #include "export/json_head.h"
 #include "export/json_text.h"
 

@@ -4,9 +4,9 @@
 #include "env/language.h"
 #include "env/text_ids.h"
 #include "export/insights_text.h"
+#include "export/text_table.h"
 #include "platform/date_time_text.h"
 #include "platform/text.h"
-#include "export/text_table.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,8 +1,8 @@
 // The report as CSV and TSV.
 #include "export/report_csv.h"
 
-#include "platform/text.h"
 #include "export/report_numbers.h"
+#include "platform/text.h"
 
 namespace ovr::exports {
 namespace {

@@ -56,11 +56,6 @@ class clsLogFiles {
   // the search with -1 too: the records it added are taken back, and Failure says why.
   std::int32_t FindLogFiles(enumEvaluationType eEvaluationType, const platform::OleDate& vFromDate,
                             const platform::OleDate& vToDate, std::string_view sLogRootPath);
-  // For the evaluation run, which still holds the type as a number.
-  std::int32_t FindLogFiles(std::int32_t eEvaluationType, const platform::OleDate& vFromDate,
-                            const platform::OleDate& vToDate, std::string_view sLogRootPath) {
-    return FindLogFiles(static_cast<enumEvaluationType>(eEvaluationType), vFromDate, vToDate, sLogRootPath);
-  }
   // Why the last FindLogFiles could not search the tree (its root missing, gone or replaced,
   // or lost); no value when it went through or refused the period.
   const std::optional<SearchFailure>& Failure() const { return failure_; }

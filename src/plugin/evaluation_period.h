@@ -51,10 +51,6 @@ std::string KindText(logs::enumEvaluationType evaluationType);
 
 // Text 1070 with the kind text and the moment in short date and short time.
 std::string BuildTitle(logs::enumEvaluationType evaluationType, const platform::OleDate& now);
-// For the evaluation run, which still holds the type as a number.
-inline std::string BuildTitle(std::int32_t evaluationType, const platform::OleDate& now) {
-  return BuildTitle(static_cast<logs::enumEvaluationType>(evaluationType), now);
-}
 
 // Text 1074 + ": " + the label when both labels are equal; else text 1075 + ": " + start
 // label + " - " + end label.

@@ -34,7 +34,8 @@ std::string ChosenName(RunView& view) {
 // The evaluation of the checked period into the checked report. Filters, where a host offers
 // them, are named after the period.
 evaluation::EvaluationResult Evaluate(evaluation::clsEvaluation& run, RunView& view, const RunDirectories& directories,
-                                      const RunTarget& target, std::int32_t type, const EvaluationPeriod& period) {
+                                      const RunTarget& target, logs::enumEvaluationType type,
+                                      const EvaluationPeriod& period) {
   run.setTitle(BuildTitle(type, platform::OleDate::Now()));
   const evaluation::RecordCriteria criteria = view.ChosenCriteria();
   run.setSubTitle(BuildSubTitle(period) + evaluation::DescribeCriteria(criteria));

@@ -3,8 +3,8 @@
 #include "csv_reader.h"
 #include "env/language.h"
 #include "env/startup_values.h"
-#include "platform/text.h"
 #include "export/report_csv.h"
+#include "platform/text.h"
 #include "report_fixtures.h"
 
 #include <gtest/gtest.h>

@@ -4,11 +4,12 @@
 #include "csv_reader.h"
 #include "env/language.h"
 #include "evaluation/report_schema.h"
-#include "export/insights_export.h"
 #include "export/html_page.h"
+#include "export/insights_export.h"
 #include "export/insights_page.h"
 #include "export/insights_table.h"
 #include "export/insights_text.h"
+#include "export/text_table.h"
 #include "export/web_page.h"
 #include "html_reading.h"
 #include "json_reader.h"
@@ -16,7 +17,6 @@
 #include "platform/text.h"
 #include "support/scoped_settings.h"
 #include "support/scoped_startup_values.h"
-#include "export/text_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The report as JSON: string escaping that keeps every text valid JSON and valid UTF-8, the
 // document's shape, and numbers read back from both regional formats.
-#include "json_reader.h"
 #include "export/json_text.h"
-#include "report_fixtures.h"
 #include "export/report_json.h"
+#include "json_reader.h"
+#include "report_fixtures.h"
 
 #include <gtest/gtest.h>
 
