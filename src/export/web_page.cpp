@@ -12,7 +12,9 @@ namespace {
 // right-to-left mark in one cannot reorder what follows, and breaks anywhere where the page is
 // too narrow, so that one long name cannot make a table wider than the page; numbers never
 // break. The report's own rendering (the pane shows it) has no classes: its names are the
-// second cell of each row of the bordered table.
+// second cell of each row of the bordered table, left like the page's, and its table takes
+// the page's font (the rendering's own style and its quirks mode give tables a font of their
+// own).
 constexpr std::string_view kPageStyle = R"(
 :root { color-scheme: light; }
 body { margin: 2rem; color: #1f1d2e; background: #ffffff;
@@ -31,6 +33,8 @@ thead th { background: #e3daf6; border-bottom: 2px solid #8c80b8; font-weight: 6
 thead th.number { white-space: normal; }
 .name, table[border] td:nth-child(2) { unicode-bidi: isolate; overflow-wrap: anywhere; }
 td.name, table[border] td:nth-child(2) { min-width: 8rem; }
+table[border], table[border] tr { font-family: inherit; font-size: inherit; }
+table[border] td:nth-child(2) { text-align: left; }
 svg.chart .name { unicode-bidi: isolate; }
 tbody.persons tr:nth-child(even) td { background: #f7f5fc; }
 tbody.sum td { background: #e3daf6; border-top: 2px solid #8c80b8; border-bottom: none; font-weight: 700; }
