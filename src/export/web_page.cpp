@@ -34,6 +34,7 @@ thead th.number { white-space: normal; }
 .name, table[border] td:nth-child(2) { unicode-bidi: isolate; overflow-wrap: anywhere; }
 td.name, table[border] td:nth-child(2) { min-width: 8rem; }
 table[border], table[border] tr { font-family: inherit; font-size: inherit; }
+table[border] td { padding: 0.35rem 0.5rem; }
 table[border] td:nth-child(2) { text-align: left; }
 svg.chart .name { unicode-bidi: isolate; }
 tbody.persons tr:nth-child(even) td { background: #f7f5fc; }
