@@ -49,15 +49,15 @@ std::string Turnaround(const Insights& insights, std::optional<std::size_t> widt
   table.shortHeadings = {env::GetText(env::kTextNameHeading)};
   for (const std::int32_t id : kTurnaroundShortHeadings) table.shortHeadings.push_back(env::GetText(id));
   table.legend = env::GetText(env::kTextTurnaroundLegend);
-  return env::GetText(env::kTextTurnaroundTitle) + "\n\n" + RenderTextTable(table, width);
+  return WrappedText(env::GetText(env::kTextTurnaroundTitle), width) + "\n" + RenderTextTable(table, width);
 }
 
 std::string Backlog(const Insights& insights, std::optional<std::size_t> width) {
-  if (!insights.backlogApplies) return env::GetText(env::kTextNoBacklog) + "\n";
+  if (!insights.backlogApplies) return WrappedText(env::GetText(env::kTextNoBacklog), width);
   const TextTable table = PersonTable(insights, BacklogHeadings(), BacklogCells);
   const std::string moment = platform::FormatShortDateTime(insights.backlogMoment);
-  return env::GetText(env::kTextBacklogAsOf, {moment}) + "\n\n" + RenderTextTable(table, width) +
-         env::GetText(env::kTextPriorityLegend) + "\n";
+  return WrappedText(env::GetText(env::kTextBacklogAsOf, {moment}), width) + "\n" + RenderTextTable(table, width) +
+         WrappedText(env::GetText(env::kTextPriorityLegend), width);
 }
 
 std::string Bar(std::int32_t count, std::int32_t largest, std::size_t barWidth) {
@@ -117,18 +117,21 @@ std::string Load(const Insights& insights, std::optional<std::size_t> width) {
   if (const std::size_t room = barRoom(table); room >= kNarrowestBar) {
     table = build(!personsLeftOut, std::min(room, kWidestBar));
   }
-  return LoadTitle(insights) + "\n\n" + RenderTextTable(table, width) +
-         (personsLeftOut ? env::GetText(env::kTextPersonColumnsLeftOut) + "\n" : std::string()) +
-         env::GetText(env::kTextElsewhereNote) + "\n";
+  return WrappedText(LoadTitle(insights), width) + "\n" + RenderTextTable(table, width) +
+         (personsLeftOut ? WrappedText(env::GetText(env::kTextPersonColumnsLeftOut), width) : std::string()) +
+         WrappedText(env::GetText(env::kTextElsewhereNote), width);
 }
 
 }  // namespace
 
 std::string FormatInsightsTable(const Insights& insights, const std::string& title, const std::string& subTitle,
                                 std::optional<std::size_t> width) {
-  std::string text = platform::TerminalSafe(title) + "\n" + platform::TerminalSafe(subTitle) + " \xC2\xB7 " +
-                     env::GetText(env::kTextDictations) + ": " + std::to_string(insights.all.dictations) + "\n\n";
-  text += Turnaround(insights, width) + env::GetText(env::kTextTurnaroundNote) + "\n\n";
+  std::string text = WrappedText(title, width) +
+                     WrappedText(subTitle + " \xC2\xB7 " + env::GetText(env::kTextDictations) + ": " +
+                                     std::to_string(insights.all.dictations),
+                                 width) +
+                     "\n";
+  text += Turnaround(insights, width) + WrappedText(env::GetText(env::kTextTurnaroundNote), width) + "\n";
   text += Backlog(insights, width) + "\n";
   return text + Load(insights, width);
 }

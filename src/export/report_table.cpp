@@ -202,9 +202,7 @@ std::string FormatReportTable(const std::vector<ReportRow>& rows, logs::enumEval
   const Table table = ReadTable(rows, columns, nameColumn);
 
   std::string out;
-  auto addText = [&](const std::string& text) {
-    for (const auto& line : WrapToColumns(platform::TerminalSafe(text), width)) out += line + "\n";
-  };
+  auto addText = [&](const std::string& text) { out += WrappedText(text, width); };
   for (const auto& title : table.titles) addText(title);
   if (!out.empty()) out += "\n";
   const RenderedTable rendered = RenderTable(columns, nameColumn, table, width);

@@ -42,6 +42,7 @@ std::size_t TextTableWidth(const TextTable& table) { return Total(ColumnWidths(t
 
 TextTableLayout FitTextTable(const TextTable& table, std::optional<std::size_t> width) {
   TextTableLayout layout;
+  layout.lineWidth = width;
   layout.widths = ColumnWidths(table, false);
   if (!width || Total(layout.widths, layout.gap) <= *width) return layout;
   if (!table.shortHeadings.empty()) {
@@ -84,7 +85,7 @@ std::string RenderTextTable(const TextTable& table, const TextTableLayout& layou
     if (table.summaryRows > 0 && r + table.summaryRows == table.rows.size()) text += rule + "\n";
     text += line(table.rows[r]);
   }
-  if (layout.shortHeadings && !table.legend.empty()) text += platform::TerminalSafe(table.legend) + "\n";
+  if (layout.shortHeadings && !table.legend.empty()) text += WrappedText(table.legend, layout.lineWidth);
   return text;
 }
 
@@ -135,6 +136,12 @@ std::vector<std::string> WrapToColumns(const std::string& text, std::optional<st
   }
   if (lineWidth > 0) lines.push_back(std::move(line));
   return lines;
+}
+
+std::string WrappedText(const std::string& text, std::optional<std::size_t> width) {
+  std::string wrapped;
+  for (const auto& line : WrapToColumns(platform::TerminalSafe(text), width)) wrapped += line + "\n";
+  return wrapped;
 }
 
 }  // namespace ovr::exports

@@ -31,6 +31,7 @@ struct TextTableLayout {
   bool shortHeadings = false;
   std::vector<std::size_t> widths;
   std::size_t gap = 2;
+  std::optional<std::size_t> lineWidth;  // the width the table was fitted to, for its legend
 };
 
 // The full headings where the table fits with them; else the short ones, and where even these
@@ -39,7 +40,8 @@ struct TextTableLayout {
 TextTableLayout FitTextTable(const TextTable& table, std::optional<std::size_t> width);
 
 // The lines of the table in its layout, each ended by "\n"; names wider than their column are
-// cut with "…". The legend follows where the short headings are used.
+// cut with "…". The legend follows where the short headings are used, broken into lines of the
+// width the table was fitted to.
 std::string RenderTextTable(const TextTable& table, const TextTableLayout& layout);
 std::string RenderTextTable(const TextTable& table, std::optional<std::size_t> width);
 
@@ -54,5 +56,9 @@ std::string CutToColumns(const std::string& text, std::size_t width);
 // A text of words in lines of at most `width` columns, broken at blanks; a word wider than a
 // line is broken where the line ends, between whole characters (no value: one line).
 std::vector<std::string> WrapToColumns(const std::string& text, std::optional<std::size_t> width);
+
+// Prose beside a table (titles, legends, notes) as the terminal shows it: control characters
+// as U+FFFD, broken into lines of at most `width` columns, each ended by "\n".
+std::string WrappedText(const std::string& text, std::optional<std::size_t> width);
 
 }  // namespace ovr::exports

@@ -179,12 +179,12 @@ TEST(TextTable, TakesTheShortHeadingsExactlyWhereTheFullOnesStopFitting) {
   table.rows = {{"Meier", "10", "3"}};
   ASSERT_EQ(TextTableWidth(table), 5u + 2 + 8 + 2 + 12);
   const std::string full = "Name   Measured  Inconsistent\n" + std::string(29, '-') + "\nMeier        10             3\n";
-  const std::string shortened =
-      "Name   Meas.  Inc.\n" + std::string(18, '-') + "\nMeier     10     3\nMeas. measured, Inc. inconsistent\n";
+  const std::string shortened = "Name   Meas.  Inc.\n" + std::string(18, '-') + "\nMeier     10     3\n";
   EXPECT_EQ(RenderTextTable(table, std::nullopt), full);
   EXPECT_EQ(RenderTextTable(table, 29), full);
-  EXPECT_EQ(RenderTextTable(table, 28), shortened);
-  EXPECT_EQ(RenderTextTable(table, 18), shortened);
+  // The legend is broken into lines as wide as the table may be.
+  EXPECT_EQ(RenderTextTable(table, 28), shortened + "Meas. measured, Inc.\ninconsistent\n");
+  EXPECT_EQ(RenderTextTable(table, 18), shortened + "Meas. measured,\nInc. inconsistent\n");
 }
 
 // Every place of either page that shows a person's name says so, for the stylesheet to isolate
