@@ -28,6 +28,8 @@ cases=(
   'apps/ovhost/texts.cpp|#include "platform/text.h"|apps/ovhost/texts.cpp:2: ovhost includes "platform/text.h"; it knows plug-ins only through "ovpi/"'
   'apps/ovhost/control.cpp|#include "plugin/control/widget.h"|apps/ovhost/control.cpp:2: ovhost includes "plugin/control/widget.h"; it knows plug-ins only through "ovpi/"'
   'apps/ovhost/window.cpp|#include <QWidget>|'
+  'src/plugin/control/pane.cpp|#include <QWebEngineView>|'
+  'src/export/web_page.cpp|#include <QString>|src/export/web_page.cpp:2: Qt outside the user control: #include <QString>'
 )
 
 expected=()
