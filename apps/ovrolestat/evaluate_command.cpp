@@ -76,7 +76,7 @@ std::string StandardOutputReport(const std::string& format, const std::vector<ev
 std::vector<std::string> RowTypes(const std::vector<evaluation::ReportRow>& rows) {
   std::vector<std::string> types;
   for (const auto& row : rows) {
-    if (row.type != "title") types.push_back(row.type);
+    if (row.type != evaluation::kTitleRow) types.push_back(row.type);
   }
   return types;
 }

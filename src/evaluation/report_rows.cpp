@@ -27,15 +27,17 @@ std::optional<std::vector<ReportRow>> ReadReportRows(std::string_view xmlPath, s
   const platform::report_xml::Document document = scope.Parse(xmlPath, "report", error);
   if (document == nullptr) return std::nullopt;
   const xmlNode* root = xmlDocGetRootElement(document.get());
-  if (root == nullptr || root->ns != nullptr || !xmlStrEqual(root->name, BAD_CAST "data")) {
-    error = "The report \"" + std::string(xmlPath) + "\" has no \"data\" root element";
+  const std::string rootElement(kRootElement);
+  const std::string rowElement(kRowElement);
+  if (root == nullptr || root->ns != nullptr || !xmlStrEqual(root->name, BAD_CAST rootElement.c_str())) {
+    error = "The report \"" + std::string(xmlPath) + "\" has no \"" + rootElement + "\" root element";
     return std::nullopt;
   }
   std::vector<ReportRow> rows;
   for (const xmlNode* node = root->children; node != nullptr; node = node->next) {
-    if (node->type != XML_ELEMENT_NODE || !xmlStrEqual(node->name, BAD_CAST "row")) continue;
+    if (node->type != XML_ELEMENT_NODE || !xmlStrEqual(node->name, BAD_CAST rowElement.c_str())) continue;
     ReportRow row;
-    row.type = LibraryScope::Attribute(node, "typ");
+    row.type = LibraryScope::Attribute(node, std::string(kRowTypeAttribute).c_str());
     for (const xmlNode* value = node->children; value != nullptr; value = value->next) {
       if (value->type != XML_ELEMENT_NODE) continue;
       row.values.emplace_back(reinterpret_cast<const char*>(value->name), LibraryScope::Content(value));

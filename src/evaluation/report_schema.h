@@ -17,6 +17,15 @@
 
 namespace ovr::evaluation {
 
+// The report's frame: its root element holds rows, and a row's type attribute says what it
+// holds (the two title rows, a person's row, the sum row).
+inline constexpr std::string_view kRootElement = "data";
+inline constexpr std::string_view kRowElement = "row";
+inline constexpr std::string_view kRowTypeAttribute = "typ";
+inline constexpr std::string_view kTitleRow = "title";
+inline constexpr std::string_view kDataRow = "data";
+inline constexpr std::string_view kSumRow = "sum";
+
 // The elements of the two title rows.
 inline constexpr std::string_view kTitleElement = "title";
 inline constexpr std::string_view kSubtitleElement = "subtitle";

@@ -34,26 +34,32 @@ void AddCountedAlike(std::string& xml, const Tally& counted) {
   AddValue(xml, ReportField::Size, FormatSizeMBOfBytes(counted.sizeBytes));
 }
 
+std::string RowStart(std::string_view type) {
+  return "<" + std::string(kRowElement) + " " + std::string(kRowTypeAttribute) + "=\"" + std::string(type) + "\">";
+}
+
+std::string RowEnd() { return "</" + std::string(kRowElement) + ">"; }
+
 }  // namespace
 
 void AddDocumentHead(std::string& xml, std::string_view stylesheetFileName, std::string_view title,
                      std::string_view subTitle) {
   AddXMLLine(xml, "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>");
   AddXMLLine(xml, "<?xml:stylesheet type=\"text/xsl\" href=\"" + std::string(stylesheetFileName) + "\"?>");
-  AddXMLLine(xml, "<data>");
-  AddXMLLine(xml, "<row typ=\"title\">");
+  AddXMLLine(xml, "<" + std::string(kRootElement) + ">");
+  AddXMLLine(xml, RowStart(kTitleRow));
   AddValue(xml, kTitleElement, title);
-  AddXMLLine(xml, "</row>");
-  AddXMLLine(xml, "<row typ=\"title\">");
+  AddXMLLine(xml, RowEnd());
+  AddXMLLine(xml, RowStart(kTitleRow));
   AddValue(xml, kSubtitleElement, subTitle);
-  AddXMLLine(xml, "</row>");
+  AddXMLLine(xml, RowEnd());
 }
 
 // A person's row carries every count, whichever the type shows; the sum row only the columns
 // of the type.
 std::string GetDataRow(const clsPerson& person, std::int32_t rowNumber) {
   std::string row;
-  AddXMLLine(row, "<row typ=\"data\">");
+  AddXMLLine(row, RowStart(kDataRow));
   AddValue(row, ReportField::RowNumber, rowNumber);
   AddValue(row, ReportField::Name, ConvertToXMLText(person.Description()));
   AddValue(row, ReportField::Total, static_cast<std::int64_t>(person.CountFinished()) + person.CountUnFinished());
@@ -61,12 +67,12 @@ std::string GetDataRow(const clsPerson& person, std::int32_t rowNumber) {
   AddValue(row, ReportField::Finished, person.CountFinished());
   AddValue(row, ReportField::Unfinished, person.CountUnFinished());
   AddCountedAlike(row, person.Counted());
-  AddXMLLine(row, "</row>");
+  AddXMLLine(row, RowEnd());
   return row;
 }
 
 void AddSumRow(std::string& xml, const clsPersons& persons, logs::enumEvaluationType evaluationType) {
-  AddXMLLine(xml, "<row typ=\"sum\">");
+  AddXMLLine(xml, RowStart(kSumRow));
   AddValue(xml, ReportField::RowNumber, "-");
   AddValue(xml, ReportField::Name, persons.Count());
   if (const auto third = ThirdColumnOf(evaluationType, env::Startup().WithCirculate)) {
@@ -76,10 +82,10 @@ void AddSumRow(std::string& xml, const clsPersons& persons, logs::enumEvaluation
     AddValue(xml, third->field, value);
   }
   AddCountedAlike(xml, persons.Counted());
-  AddXMLLine(xml, "</row>");
+  AddXMLLine(xml, RowEnd());
 }
 
-void AddDocumentFoot(std::string& xml) { AddXMLLine(xml, "</data>"); }
+void AddDocumentFoot(std::string& xml) { AddXMLLine(xml, "</" + std::string(kRootElement) + ">"); }
 
 std::optional<std::string> FirstCharacterTheLinkCannotCarry(std::string_view stylesheetFileName) {
   const auto& codePage = platform::SystemCodePage();

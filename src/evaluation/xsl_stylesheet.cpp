@@ -10,11 +10,17 @@
 namespace ovr::evaluation {
 namespace {
 
+// The value of a row's child element.
+std::string ValueOf(std::string_view element) { return "<xsl:value-of select=\"" + std::string(element) + "\"/>"; }
+
+// The test that opens the part of the template for one type of row.
+std::string RowTest(std::string_view rowType) {
+  return "    <xsl:if test=\"@" + std::string(kRowTypeAttribute) + "[.='" + std::string(rowType) + "']\">";
+}
+
 void AddCells(std::string& xsl, std::string_view open, std::string_view close,
               const std::vector<ReportColumn>& columns) {
-  for (const auto& column : columns) {
-    AddXMLLine(xsl, std::string(open) + "<xsl:value-of select=\"" + std::string(column.element) + "\"/>" + std::string(close));
-  }
+  for (const auto& column : columns) AddXMLLine(xsl, std::string(open) + ValueOf(column.element) + std::string(close));
 }
 
 }  // namespace
@@ -34,14 +40,16 @@ std::string GetXSLText(logs::enumEvaluationType evaluationType) {
   auto heading = [&](std::string_view text) { AddXMLLine(xsl, "    <TD><B>" + std::string(text) + "</B></TD>"); };
   for (const auto& column : columns) heading(ColumnHeading(column));
 
-  for (const char* line : {"  </TR>", "", "  <xsl:for-each select=\"data/row\">", "    <xsl:if test=\"@typ[.='title']\">",
-                           "      <H3><xsl:value-of select=\"title\"/></H3 >",
-                           "      <H4><xsl:value-of select=\"subtitle\"/></H4 >", "    </xsl:if>",
-                           "    <xsl:if test=\"@typ[.='data']\">", "      <TR ALIGN=\"right\">"}) {
+  for (const std::string& line : {std::string("  </TR>"), std::string(),
+                                  "  <xsl:for-each select=\"" + std::string(kRootElement) + "/" + std::string(kRowElement) + "\">",
+                                  RowTest(kTitleRow), "      <H3>" + ValueOf(kTitleElement) + "</H3 >",
+                                  "      <H4>" + ValueOf(kSubtitleElement) + "</H4 >", std::string("    </xsl:if>"),
+                                  RowTest(kDataRow), std::string("      <TR ALIGN=\"right\">")}) {
     AddXMLLine(xsl, line);
   }
   AddCells(xsl, "        <TD bgcolor=\"#FFFFFF\">", "</TD>", columns);
-  for (const char* line : {"      </TR>", "    </xsl:if>", "    <xsl:if test=\"@typ[.='sum']\">", "      <TR ALIGN=\"right\">"}) {
+  for (const std::string& line :
+       {std::string("      </TR>"), std::string("    </xsl:if>"), RowTest(kSumRow), std::string("      <TR ALIGN=\"right\">")}) {
     AddXMLLine(xsl, line);
   }
   AddCells(xsl, "        <TD bgcolor=\"#E3DAF6\"><B>", "</B></TD>", columns);

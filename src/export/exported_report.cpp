@@ -9,14 +9,14 @@ ExportedReport ExportedReportOf(const std::vector<evaluation::ReportRow>& rows, 
   report.evaluationType = evaluationType;
   report.period = std::move(period);
   for (const auto& row : rows) {
-    if (row.type == "title") {
+    if (row.type == evaluation::kTitleRow) {
       for (const auto& [element, value] : row.values) {
         if (element == evaluation::kTitleElement && report.title.empty()) report.title = value;
         if (element == evaluation::kSubtitleElement && report.subtitle.empty()) report.subtitle = value;
       }
-    } else if (row.type == "data") {
+    } else if (row.type == evaluation::kDataRow) {
       report.persons.push_back(row);
-    } else if (row.type == "sum" && !report.sum) {
+    } else if (row.type == evaluation::kSumRow && !report.sum) {
       report.sum = row;
     }
   }

@@ -107,7 +107,7 @@ xmlNode* BuildTable(xmlDoc* page, const std::vector<const xmlNode*>& rows, const
   xmlNode* group = nullptr;
   bool groupIsSum = false;
   for (std::size_t r = 1; r < rows.size(); ++r) {
-    const bool sum = typed && context.rowTypes[r - 1] == "sum";
+    const bool sum = typed && context.rowTypes[r - 1] == evaluation::kSumRow;
     if (group == nullptr || sum != groupIsSum) {
       group = Add(table, "tbody");
       SetClass(group, sum ? "sum" : "persons");

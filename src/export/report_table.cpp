@@ -61,7 +61,7 @@ std::string Literal(std::string_view value) { return platform::ReplaceAll(value,
 std::optional<std::int64_t> PersonsTotal(const std::vector<ReportRow>& rows) {
   std::int64_t total = 0;
   for (const auto& row : rows) {
-    if (row.type != "data") continue;
+    if (row.type != evaluation::kDataRow) continue;
     const auto count = CountOf(row.ValueOf(ReportField::Total));
     if (!count || __builtin_add_overflow(total, *count, &total)) return std::nullopt;
   }
@@ -106,11 +106,11 @@ Table ReadTable(const std::vector<ReportRow>& rows, const std::vector<TableColum
   Table table;
   table.personsTotal = PersonsTotal(rows);
   for (const auto& row : rows) {
-    if (row.type == "title") {
+    if (row.type == evaluation::kTitleRow) {
       for (const auto& [name, value] : row.values) table.titles.push_back(platform::TerminalSafe(value));
       continue;
     }
-    TableLine line{{}, row.type == "sum"};
+    TableLine line{{}, row.type == evaluation::kSumRow};
     if (line.isSum) {
       table.sum = &row;
       table.personsCount = platform::TerminalSafe(row.ValueOf(ReportField::Name));
