@@ -8,17 +8,12 @@
 #include "env/startup_values.h"
 #include "env/text_ids.h"
 #include "evaluation/report_rows.h"
-#include "evaluation/report_schema.h"
 #include "export/exported_report.h"
-#include "export/html_page.h"
 #include "export/report_csv.h"
+#include "export/report_files.h"
 #include "export/report_json.h"
 #include "export/report_table.h"
-#include "logs/path_text.h"
-#include "platform/file_system.h"
 #include "platform/regional_settings.h"
-#include "platform/report_renderer.h"
-#include "platform/text.h"
 #include "plugin/run_command.h"
 #include "report_replacement.h"
 #include "signal_cleanup.h"
@@ -33,36 +28,6 @@
 namespace ovr::cli {
 namespace {
 
-// NAME.html beside the report: the stylesheet's rendering in a page of ours; false after
-// saying why.
-bool WriteHtml(const std::string& reportPath, const std::string& htmlPath, const exports::HtmlPageContext& context) {
-  std::string error;
-  const auto rendering = platform::RenderReport(reportPath, error);
-  const auto page = rendering ? exports::BuildHtmlPage(*rendering, context, error) : std::nullopt;
-  if (!page) {
-    Say(error);
-    return false;
-  }
-  std::error_code writeError;
-  if (!platform::WriteFileAtomically(htmlPath, *page, writeError)) {
-    SayCannotWrite(htmlPath, writeError);
-    return false;
-  }
-  return true;
-}
-
-// NAME.csv beside the report, for spreadsheets; false after saying why.
-bool WriteCsv(const exports::ExportedReport& report, const std::string& csvPath) {
-  const auto& settings = platform::CurrentRegionalSettings();
-  std::error_code writeError;
-  if (!platform::WriteFileAtomically(
-          csvPath, exports::FormatDelimited(report, exports::CsvFileStyle(settings), settings), writeError)) {
-    SayCannotWrite(csvPath, writeError);
-    return false;
-  }
-  return true;
-}
-
 // The report as --format asks for it on stdout.
 std::string StandardOutputReport(const std::string& format, const std::vector<evaluation::ReportRow>& rows,
                                  const exports::ExportedReport& report) {
@@ -73,12 +38,32 @@ std::string StandardOutputReport(const std::string& format, const std::vector<ev
   return exports::FormatReportTable(rows, report.evaluationType, StandardOutputWidth()) + "\n";
 }
 
-std::vector<std::string> RowTypes(const std::vector<evaluation::ReportRow>& rows) {
-  std::vector<std::string> types;
-  for (const auto& row : rows) {
-    if (row.type != evaluation::kTitleRow) types.push_back(row.type);
+// NAME.html and NAME.csv beside the report, as the options ask, each on its own: one that cannot
+// be written does not keep the other. False after saying why one could not; `written` gets
+// those that were.
+bool WriteFilesBeside(const RunOptions& o, const std::string& reportPath,
+                      const std::optional<std::vector<evaluation::ReportRow>>& rows,
+                      const exports::ExportedReport& report, std::vector<std::string>& written) {
+  bool complete = true;
+  auto writeBeside = [&](std::string_view extension, const auto& write) {
+    const std::string path = exports::BesideReport(reportPath, extension);
+    std::string why;
+    if (write(path, why)) return written.push_back(path);
+    if (!why.empty()) Say(why);
+    complete = false;
+  };
+  if (o.html) {
+    writeBeside(".html", [&](const std::string& path, std::string& why) {
+      return exports::WriteReportPage(reportPath, rows ? *rows : std::vector<evaluation::ReportRow>{},
+                                      report.evaluationType, env::LanguageTag(env::Startup().languageId), path, why);
+    });
   }
-  return types;
+  if (o.csv) {
+    writeBeside(".csv", [&](const std::string& path, std::string& why) {
+      return rows && exports::WriteReportCsv(report, path, why);
+    });
+  }
+  return complete;
 }
 
 }  // namespace
@@ -101,8 +86,7 @@ int RunEvaluate(const RunOptions& o) {
     output.Note(env::GetText(env::kTextNoPersonLists, {tree + "_OVData"}));
   }
 
-  const std::string base = run.reportPath.substr(0, run.reportPath.size() - std::string_view(".xml").size());
-  std::vector<std::string> written = {run.reportPath, base + ".xsl"};
+  std::vector<std::string> written = {run.reportPath, exports::BesideReport(run.reportPath, ".xsl")};
   bool complete = true;
   std::string error;
   const auto rows = evaluation::ReadReportRows(run.reportPath, error);
@@ -112,17 +96,7 @@ int RunEvaluate(const RunOptions& o) {
   }
   const exports::ExportedReport report =
       exports::ExportedReportOf(rows ? *rows : std::vector<evaluation::ReportRow>{}, type, {period.start, period.end});
-  if (o.html) {
-    const exports::HtmlPageContext context{evaluation::ReportColumnsOf(type, env::Startup().WithCirculate),
-                                           rows ? RowTypes(*rows) : std::vector<std::string>{},
-                                           std::string(env::LanguageTag(env::Startup().languageId))};
-    if (WriteHtml(run.reportPath, base + ".html", context)) written.push_back(base + ".html");
-    else complete = false;
-  }
-  if (o.csv) {
-    if (rows && WriteCsv(report, base + ".csv")) written.push_back(base + ".csv");
-    else complete = false;
-  }
+  if (!WriteFilesBeside(o, run.reportPath, rows, report, written)) complete = false;
   // Only now that the new report is there do the files of an older one go.
   if (!RemoveStaleFiles(view.ReplacementPlan(), written, error)) {
     Say(error);
