@@ -2,11 +2,14 @@
 #include "env/plugin_startup.h"
 
 #include "env/configuration.h"
+#include "env/host_setting.h"
 #include "env/language.h"
 #include "env/startup_values.h"
 #include "env/text_ids.h"
+#include "env/warnings.h"
 #include "ovpi/language_ids.h"
 #include "platform/regional_settings.h"
+#include "platform/text.h"
 
 #include <cstdlib>
 
@@ -47,12 +50,24 @@ std::string_view LanguageTag(std::int32_t languageId) {
   return languageId == ovpi::kGermanLanguageId ? "de" : "en";
 }
 
+std::optional<std::string> HostRegionalChoice() {
+  const auto chosen = HostSetting(kRegionalSetting);
+  if (!chosen) return std::nullopt;
+  const std::string value(platform::TrimBlanks(*chosen));
+  if (value == kSystemRegional) return std::nullopt;
+  if (platform::RegionalSettings::Named(value)) return value;
+  Warn(GetText(kTextBadChoiceSetting, {std::string(kRegionalSetting), *chosen, "system, de-DE, en-US",
+                                       std::string(kSystemRegional)}));
+  return std::nullopt;
+}
+
 bool StartUp(const StartupChoices& choices) {
   auto& startup = Startup();
   startup.WithCirculate =
       choices.withCirculate ? *choices.withCirculate : ReadBoolSetting("ZA2000", "WithCirculate", false);
   SetLanguage(startup.languageId, startup.subLanguageId);
-  const auto regional = choices.regional ? choices.regional : RegionalSettingsOfLanguage(startup.languageId);
+  auto regional = choices.regional ? choices.regional : HostRegionalChoice();
+  if (!regional) regional = RegionalSettingsOfLanguage(startup.languageId);
   if (regional) {
     if (const auto settings = platform::RegionalSettings::Named(*regional)) platform::SetCurrentRegionalSettings(*settings);
   }

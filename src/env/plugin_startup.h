@@ -1,7 +1,8 @@
 // The one start-up both hosts call once the host's language and files are in the start values
 // (env/startup_values.h): the circulation setting, the language, the regional settings, the
 // language file and the caption. Regional settings follow one rule: chosen by the host (an
-// option), else by the setting OVROLESTAT_REGIONAL or a process locale that says something;
+// option, or the host setting "Regional": de-DE or en-US; "system" leaves them to what
+// follows), else by the setting OVROLESTAT_REGIONAL or a process locale that says something;
 // a locale that says nothing (unset, "C", "POSIX", "C.UTF-8", or one that is not installed)
 // follows the language.
 #pragma once
@@ -41,6 +42,14 @@ std::int32_t LanguageOfProcessLocale(const EnvironmentLookup& lookup = ProcessEn
 
 // "de" for German, "en" for any other language: the language of a page.
 std::string_view LanguageTag(std::int32_t languageId);
+
+// The host setting that chooses the regional settings, and its values.
+inline constexpr std::string_view kRegionalSetting = "Regional";
+inline constexpr std::string_view kSystemRegional = "system";
+
+// The regional settings the host's user chose in the host setting "Regional": "de-DE" or
+// "en-US"; no value for "system", for none, and (with a warning) for anything else.
+std::optional<std::string> HostRegionalChoice();
 
 // Puts the start values and the regional settings in force. False after telling the user that
 // the language file cannot be loaded.

@@ -92,6 +92,7 @@
   X(kTextFileUnreadable, 19019)                                                                     \
   X(kTextSettingsUnwritable, 19270)                                                                 \
   X(kTextBadSetting, 19290)                                                                         \
+  X(kTextBadChoiceSetting, 19291)                                                                   \
   /* The log search: a tree that goes away during a run, lengths and logs it cannot count. */       \
   X(kTextNoLongerReached, 19250)                                                                    \
   X(kTextNoLongerThere, 19251)                                                                      \

@@ -4,10 +4,12 @@
 #include "env/plugin_startup.h"
 
 #include "env/startup_values.h"
+#include "env/warnings.h"
 #include "ovpi/language_ids.h"
 #include "platform/regional_settings.h"
 #include "support/scoped_settings.h"
 #include "support/scoped_startup_values.h"
+#include "support/test_host.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +140,48 @@ TEST(StartUp, PutsTheRegionalSettingsOfTheRuleInForce) {
     EXPECT_TRUE(Startup().WithCirculate);
     EXPECT_FALSE(Startup().caption.empty());
   }
+}
+
+// The host's setting "Regional" chooses the regional settings where the host's own option
+// does not; "system" and a value it cannot take leave them to the rule, the latter with a
+// warning that names the setting.
+TEST(StartUp, TakesTheRegionalSettingsTheHostsUserChose) {
+  const struct {
+    const char* setting;  // nullptr: not set
+    std::int32_t language;
+    std::optional<std::string> option;
+    const char* inForce;
+    bool warned;
+  } cases[] = {
+      {"en-US", kGerman, std::nullopt, "en-US", false},
+      {"de-DE", kEnglish, std::nullopt, "de-DE", false},
+      {" en-US ", kGerman, std::nullopt, "en-US", false},
+      {"system", kGerman, std::nullopt, "de-DE", false},  // the locale says nothing: the language
+      {nullptr, kEnglish, std::nullopt, "en-US", false},
+      {"fr-FR", kGerman, std::nullopt, "de-DE", true},
+      {"de-DE", kEnglish, "en-US", "en-US", false},  // the host's option comes first
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.setting ? c.setting : "unset") + " " + std::to_string(c.language));
+    const testing::ScopedStartupValues startup;
+    const testing::ScopedEnvironment lcAll("LC_ALL", nullptr);
+    const testing::ScopedEnvironment lcTime("LC_TIME", nullptr);
+    const testing::ScopedEnvironment lang("LANG", "C.UTF-8");
+    const testing::ScopedRegionalSettings regional(platform::RegionalSettings::EnglishUnitedStates());
+    testing::ScopedTestHost host;
+    if (c.setting) host->AnswerSetting("Regional", c.setting);
+    ForgetWarnings();
+    Startup().languageId = c.language;
+    StartupChoices choices;
+    choices.withCirculate = false;
+    choices.regional = c.option;
+    EXPECT_TRUE(StartUp(choices));
+    EXPECT_EQ(platform::CurrentRegionalSettings().name, c.inForce);
+    bool warned = false;
+    for (const auto& trace : host->traces()) warned = warned || trace.text.find("Regional") != std::string::npos;
+    EXPECT_EQ(warned, c.warned);
+  }
+  ForgetWarnings();
 }
 
 }  // namespace
