@@ -25,6 +25,9 @@ TEST_F(Control, StartUpAsksTheHostInOrderAndProposesAName) {
   const std::vector<std::pair<std::string, ovpi::Parameters>> expected = {
       {"PI_GetLanguage", {}},         {"PI_GetSubLanguage", {}},          {"PI_GetNetworkOVMCFFile", {}},
       {"PI_GetLocalINIFile", {}},     {"PI_GetDirectory", {std::int32_t{204}}}, {"PI_GetDirectory", {std::int32_t{32}}},
+      // The regional settings the host's user chose, last: the start-up asks once the host's
+      // language is known.
+      {"PI_GetSetting", {std::string("Regional")}},
   };
   ASSERT_EQ(actions.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
