@@ -117,7 +117,17 @@ HostActions::Answer HostActions::Answered(std::string_view actionName, const ovp
     return {};
   }
   if (SameName(actionName, ovpi::kOpenDocument)) return OpenDocumentAnswer(parameters);
+  if (SameName(actionName, ovpi::kDocumentWritten)) return DocumentWrittenAnswer(parameters);
   return {{}, "unknown action"};
+}
+
+HostActions::Answer HostActions::DocumentWrittenAnswer(const ovpi::Parameters& parameters) {
+  if (!HasShape(parameters, 0, true)) return {{}, "expected one path"};
+  // Only a file that is there is named to the user as written.
+  const QFileInfo document(TrailingText(parameters));
+  if (!document.isAbsolute() || !document.isFile()) return {{}, "not a file that exists"};
+  emit documentWritten(document.absoluteFilePath());
+  return {};
 }
 
 HostActions::Answer HostActions::OpenDocumentAnswer(const ovpi::Parameters& parameters) {

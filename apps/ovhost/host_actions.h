@@ -1,8 +1,9 @@
 // The host's action dispatcher: answers the plug-ins' named actions from the settings (the
-// settings they ask for by name from the [PlugIn] section), shows their progress (through
-// signals to the window), opens the pages they write in the output directory, and writes every
-// action and trace to the trace file, progress texts excepted: of those at most one a second
-// and run is traced. The warnings among the traces are also handed to the window.
+// settings they ask for by name from the [PlugIn] section), shows their progress and the
+// reports they wrote (through signals to the window), opens the pages they write in the output
+// directory, and writes every action and trace to the trace file, progress texts excepted: of
+// those at most one a second and run is traced. The warnings among the traces are also handed
+// to the window.
 #pragma once
 
 #include "ovhost/host_settings.h"
@@ -45,6 +46,8 @@ class HostActions : public QObject, public ovpi::IPlugInActions {
   void progressCleared();
   // A plug-in traced a warning for the user (already in the trace).
   void warningTraced(const QString& warning);
+  // A plug-in wrote and showed a document (a report): its absolute path.
+  void documentWritten(const QString& path);
 
  private:
   // The answer, or an explanation for the trace why there is none.
@@ -58,6 +61,7 @@ class HostActions : public QObject, public ovpi::IPlugInActions {
   // Only an HTML page in the output directory is opened: a plug-in cannot have the host run
   // or open anything else.
   Answer OpenDocumentAnswer(const ovpi::Parameters& parameters);
+  Answer DocumentWrittenAnswer(const ovpi::Parameters& parameters);
 
   std::shared_ptr<HostSettings> settings_;
   std::shared_ptr<TraceLog> trace_;

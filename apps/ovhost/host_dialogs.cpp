@@ -1,6 +1,7 @@
-// The host's modal dialogs, as Qt shows them.
+// The host's modal dialogs, as Qt shows them, and the desktop's services.
 #include "ovhost/host_dialogs.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -18,6 +19,7 @@ HostDialogs HostDialogs::Interactive() {
   dialogs.showError = [](QWidget* parent, const QString& title, const QString& message) {
     QMessageBox::warning(parent, title, message);
   };
+  dialogs.openFolder = [](const QUrl& folder) { return QDesktopServices::openUrl(folder); };
   return dialogs;
 }
 

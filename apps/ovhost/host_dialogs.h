@@ -1,8 +1,9 @@
-// The host's modal dialogs, replaceable so that the window can be driven without a person
-// (tests answer them from a script).
+// The host's modal dialogs and its calls to the desktop, replaceable so that the window can be
+// driven without a person (tests answer them from a script and record what was asked).
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
@@ -15,8 +16,10 @@ struct HostDialogs {
   // True for Yes.
   std::function<bool(QWidget* parent, const QString& title, const QString& question)> askYesNo;
   std::function<void(QWidget* parent, const QString& title, const QString& message)> showError;
+  // Opens a local folder in the desktop's file manager; false when none could be started.
+  std::function<bool(const QUrl& folder)> openFolder;
 
-  // Qt's file dialog and message boxes.
+  // Qt's file dialog and message boxes, and the desktop's services.
   static HostDialogs Interactive();
 };
 

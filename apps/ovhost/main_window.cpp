@@ -3,6 +3,7 @@
 
 #include "ovhost/plugin_call.h"
 #include "ovhost/plugin_name.h"
+#include "ovhost/tree_suggestion.h"
 #include "ovpi/language_ids.h"
 
 #include <QCloseEvent>
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QThread>
+#include <QUrl>
 #include <QTimer>
 
 #include <optional>
@@ -99,6 +101,8 @@ void MainWindow::CreateMenus() {
   insights->setObjectName(QStringLiteral("actionInsights"));
   QAction* tree = file->addAction(tr("&Dictation tree..."), this, [this] { RequestDictationTreeChoice(); });
   tree->setObjectName(QStringLiteral("actionDictationTree"));
+  QAction* folder = file->addAction(tr("Open &reports folder"), this, [this] { OpenReportsFolder(); });
+  folder->setObjectName(QStringLiteral("actionOpenReportsFolder"));
   file->addSeparator();
   QAction* quit = file->addAction(tr("&Quit"), this, [this] { close(); });
   quit->setObjectName(QStringLiteral("actionQuit"));
@@ -149,9 +153,9 @@ void MainWindow::ConnectHostSignals() {
     progressText_->hide();
     progressIndicator_->hide();
   });
-  connect(actions_.get(), &HostActions::warningTraced, this, [this](const QString& warning) {
-    problems_.Add(warning);
-    ShowProblems();
+  connect(actions_.get(), &HostActions::warningTraced, this, [this](const QString& warning) { AddProblem(warning); });
+  connect(actions_.get(), &HostActions::documentWritten, this, [this](const QString& path) {
+    ShowNotice(tr("Report written: %1").arg(QDir::toNativeSeparators(path)));
   });
   connect(application_.get(), &HostApplication::plugInControlFailed, this, [this](const QString& name) {
     ShowProblem(tr("The plug-in %1 could not place its control; the trace %2 tells why")
@@ -260,12 +264,53 @@ void MainWindow::SwitchLanguage(std::int32_t languageId) {
 void MainWindow::ChooseDictationTree() {
   const QString chosen = dialogs_.chooseDirectory(this, settings_->DictationTreeDirectory());
   if (chosen.isEmpty()) return;
-  if (const QString refused = settings_->setDictationTreeDirectory(QDir::cleanPath(chosen)); !refused.isEmpty()) {
+  const std::optional<QString> tree = ConfirmedTree(QDir::cleanPath(chosen));
+  if (!tree) {
+    ShowNotice(tr("The dictation tree stays %1").arg(QDir::toNativeSeparators(settings_->DictationTreeDirectory())));
+    return;
+  }
+  if (const QString refused = settings_->setDictationTreeDirectory(*tree); !refused.isEmpty()) {
     ShowProblem(refused);
     return;
   }
   SaveSettings();
   RaiseAction(*form_->FormEvents(), ovpi::aeChanged, ovpi::kKeyDictationTree);
+}
+
+std::optional<QString> MainWindow::ConfirmedTree(const QString& chosen) {
+  const TreeSuggestion suggestion = SuggestedTree(chosen);
+  if (suggestion.kind == TreeSuggestion::Kind::Tree) return chosen;
+  const QString title = tr("Dictation tree");
+  const QString shown = QDir::toNativeSeparators(chosen);
+  if (suggestion.kind == TreeSuggestion::Kind::Offer &&
+      dialogs_.askYesNo(this, title,
+                        tr("%1 is no dictation tree: it holds no folder %2.\n\nThe dictation tree is probably %3. "
+                           "Take that one?")
+                            .arg(shown, QLatin1String(kLogFolderName), QDir::toNativeSeparators(suggestion.offer)))) {
+    return suggestion.offer;
+  }
+  // The folder may still become a tree (a share not yet filled): the user decides.
+  if (dialogs_.askYesNo(this, title,
+                        tr("%1 holds no folder %2, so an evaluation finds no logs there. "
+                           "Take it as the dictation tree all the same?")
+                            .arg(shown, QLatin1String(kLogFolderName)))) {
+    return chosen;
+  }
+  return std::nullopt;
+}
+
+void MainWindow::OpenReportsFolder() {
+  const QString directory = settings_->OutputDirectory();
+  const QString shown = QDir::toNativeSeparators(directory);
+  // Created as for a run, so that the folder opens before the first report, too.
+  if (!QDir().mkpath(directory)) {
+    ShowProblem(tr("The reports folder %1 cannot be created").arg(shown));
+    return;
+  }
+  trace_->Write("host", "open the reports folder " + Utf8(directory));
+  if (!dialogs_.openFolder(QUrl::fromLocalFile(directory))) {
+    ShowProblem(tr("The reports folder %1 could not be opened: no file manager started").arg(shown));
+  }
 }
 
 void MainWindow::SaveSettings() {
@@ -334,15 +379,27 @@ void MainWindow::RaiseAction(ovpi::EventSource& events, std::int32_t eventCode, 
 
 void MainWindow::ShowProblem(const QString& message) {
   trace_->Write("host", Utf8(message));
-  problems_.Add(message);
+  AddProblem(message);
+}
+
+void MainWindow::AddProblem(const QString& problem) {
+  problems_.Add(problem);
+  notice_.clear();
   ShowProblems();
+}
+
+void MainWindow::ShowNotice(const QString& notice) {
+  trace_->Write("host", Utf8(notice));
+  notice_ = notice;
+  statusBar()->showMessage(notice);
 }
 
 void MainWindow::ShowProblems() {
   // The trace holds every problem; without one, the status bar's tool tip is the only place.
   const QString whereAll = trace_->Failed() ? tr("point here to see them all")
                                             : tr("see the trace %1").arg(QDir::toNativeSeparators(trace_->Path()));
-  statusBar()->showMessage(problems_.Summary(whereAll));
+  // The latest news wins: a notice given after the last problem stays.
+  statusBar()->showMessage(notice_.isEmpty() ? problems_.Summary(whereAll) : notice_);
   statusBar()->setToolTip(problems_.All().join(u'\n'));
 }
 

@@ -1,5 +1,6 @@
 // The desktop host's main window: the form that plug-in controls fill, the Language and File
-// menus, the plug-ins' progress in the status bar, and the main window's events for plug-ins.
+// menus, the plug-ins' progress and the reports they wrote in the status bar, and the main
+// window's events for plug-ins.
 #pragma once
 
 #include "ovhost/deferred_commands.h"
@@ -20,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ovhost {
@@ -49,7 +51,11 @@ class MainWindow : public QMainWindow {
   void RequestUpdate();
   // Has the plug-ins' controls show the insights of their period ("INSIGHTS").
   void RequestInsights();
+  // Asks for a folder; one that holds no log folder is kept only when the user says so, and
+  // the tree meant is offered when the user picked a neighbour of it.
   void RequestDictationTreeChoice();
+  // Opens the output directory in the desktop's file manager (created when missing).
+  void OpenReportsFolder();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -64,6 +70,9 @@ class MainWindow : public QMainWindow {
   void RequestCommand(const QString& name, std::function<void()> command);
   void SwitchLanguage(std::int32_t languageId);
   void ChooseDictationTree();
+  // The folder to take as the dictation tree, the user asked where `chosen` is none; nothing
+  // when the tree is to stay.
+  std::optional<QString> ConfirmedTree(const QString& chosen);
   void PrepareClose();
   void RaiseWindowEvent(std::int32_t eventCode, const char* eventName);
   void RaiseAction(ovpi::EventSource& events, std::int32_t eventCode, std::string_view key);
@@ -71,6 +80,11 @@ class MainWindow : public QMainWindow {
   template <typename Call>
   void CallPlugIns(const QString& what, Call&& call);
   void ShowProblem(const QString& message);
+  // Into the list (already traced) and onto the status bar.
+  void AddProblem(const QString& problem);
+  // News for the user that is no problem (where a report went); the status bar shows it until
+  // the next news or problem.
+  void ShowNotice(const QString& notice);
   void ShowProblems();
   void ReportFailure(const QString& what, const QString& error);
   void SaveSettings();
@@ -90,6 +104,7 @@ class MainWindow : public QMainWindow {
   QProgressBar* progressIndicator_ = nullptr;
   QActionGroup* languages_ = nullptr;
   ProblemList problems_;
+  QString notice_;  // the latest notice, unless a problem came after it
   int plugInCallDepth_ = 0;
   bool loadRaised_ = false;  // posted after the first show
   bool loadSent_ = false;    // plug-ins have heard of it

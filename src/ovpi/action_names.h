@@ -23,6 +23,9 @@ inline constexpr std::string_view kProgressTextAlignment = "PI_ProgressTextAlign
 // Opens a page the plug-in wrote in the host's output directory, in the user's default
 // browser; the parameter is the page's path, the result "1" when it was opened.
 inline constexpr std::string_view kOpenDocument = "PI_OpenDocument";
+// Tells the host that the plug-in wrote a document (a report) and showed it, so that the host
+// can tell the user where it lies; the parameter is the document's path, the result empty.
+inline constexpr std::string_view kDocumentWritten = "PI_DocumentWritten";
 
 // The start of a trace line that carries a warning for the user: a host may show the rest of
 // the line besides tracing it.

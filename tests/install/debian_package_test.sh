@@ -15,7 +15,8 @@ package=$(ls "$work"/ovrolestat_*.deb)
 contents=$(dpkg-deb --contents "$package")
 for file in ./usr/bin/ovrolestat ./usr/bin/ovhost ./usr/lib/ovhost/plugins/libOVRoleStat.so \
             ./usr/share/ovrolestat/OVRoleStat.orl ./usr/share/ovrolestat/OVStd.orl ./usr/share/man/man1/ovrolestat.1.gz \
-            ./usr/share/doc/ovrolestat/copyright ./usr/share/doc/ovrolestat/changelog.gz; do
+            ./usr/share/man/man1/ovhost.1.gz ./usr/share/applications/ovhost.desktop \
+            ./usr/share/icons/hicolor/scalable/apps/ovhost.svg ./usr/share/doc/ovrolestat/copyright ./usr/share/doc/ovrolestat/changelog.gz; do
   grep -qF " $file" <<<"$contents" || { echo "the package lacks $file" >&2; echo "$contents" >&2; exit 1; }
 done
 depends=$(dpkg-deb --field "$package" Depends)

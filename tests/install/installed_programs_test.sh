@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, moves the prefix elsewhere, and runs the
 # installed ovrolestat on the example tree: the programs, the plug-in, the language files and
-# the man page are where they belong, and the program finds its texts relative to itself.
+# the man pages, ovhost's desktop entry and icon are where they belong, and the program finds its texts relative to itself.
 # Usage: installed_programs_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
@@ -11,7 +11,9 @@ trap 'rm -rf "$work"' EXIT
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 for file in bin/ovrolestat bin/ovhost lib/ovhost/plugins/libOVRoleStat.so share/ovrolestat/OVRoleStat.orl \
-            share/ovrolestat/OVStd.orl share/man/man1/ovrolestat.1.gz share/doc/ovrolestat/copyright; do
+            share/ovrolestat/OVStd.orl share/man/man1/ovrolestat.1.gz share/man/man1/ovhost.1.gz \
+            share/applications/ovhost.desktop share/icons/hicolor/scalable/apps/ovhost.svg \
+            share/doc/ovrolestat/copyright; do
   [ -f "$work/prefix/$file" ] || { echo "not installed: $file" >&2; exit 1; }
 done
 

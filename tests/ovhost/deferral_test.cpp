@@ -18,7 +18,7 @@ TEST_F(OvhostDeferral, CommandsDuringARunWaitForItsEndAndKeepTheirOrder) {
   OpenWindow();
   ShowAndWaitForControl();
   events_.clear();
-  chosenDirectory_ = QString::fromStdString(dir_.MakeDirectories("new-tree"));
+  chosenDirectory_ = QString::fromStdString(OtherTree());
 
   Execute("PI_ProgressInit", {0, 1, 0, "Initialize..."});
   Trigger("actionLanguageGerman");
@@ -47,7 +47,7 @@ TEST_F(OvhostDeferral, AFailingCommandDoesNotHoldUpTheOnesAfterIt) {
   ShowAndWaitForControl();
   events_.clear();
   journal_.SetFailOnUpdate(true);
-  chosenDirectory_ = QString::fromStdString(dir_.MakeDirectories("new-tree"));
+  chosenDirectory_ = QString::fromStdString(OtherTree());
 
   Execute("PI_ProgressInit", {0, 1, 0, "Initialize..."});
   Trigger("actionUpdate");

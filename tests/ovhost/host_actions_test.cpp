@@ -242,5 +242,37 @@ TEST_F(OvhostActions, OpensOnlyAnHtmlPageInTheOutputDirectory) {
   EXPECT_EQ(Execute(ovpi::kOpenDocument, {page}), "");
 }
 
+// A plug-in tells where the report it showed lies; the host names only a file that is there.
+TEST_F(OvhostActions, HandsOnTheReportAPlugInWroteWhenItExists) {
+  QSignalSpy written(&actions_, &HostActions::documentWritten);
+  const std::string report = dir_.WriteFile("out/reports/EvalSB_20261101_20261130.xml", "<r/>");
+  dir_.MakeDirectories("out/reports/a-directory");
+  struct Case {
+    ovpi::Parameters parameters;
+    const char* problem;  // in the trace; empty: handed on
+  } cases[] = {
+      {{report}, ""},
+      {{"out/reports/EvalSB_20261101_20261130.xml"}, "not a file that exists"},
+      {{dir_ / "out/reports/missing.xml"}, "not a file that exists"},
+      {{dir_ / "out/reports/a-directory"}, "not a file that exists"},
+      {{}, "expected one path"},
+      {{7}, "expected one path"},
+      {{report, report}, "expected one path"},
+  };
+  for (const auto& c : cases) {
+    written.clear();
+    EXPECT_EQ(Execute(ovpi::kDocumentWritten, c.parameters), "");
+    const std::string lastLine = TraceLines().back();
+    if (*c.problem == 0) {
+      ASSERT_EQ(written.count(), 1);
+      EXPECT_EQ(written.front().front().toString().toStdString(), report);
+      EXPECT_EQ(lastLine.find(": "), std::string::npos) << lastLine;
+    } else {
+      EXPECT_EQ(written.count(), 0) << lastLine;
+      EXPECT_TRUE(lastLine.ends_with(std::string(": ") + c.problem)) << lastLine;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ovhost

@@ -276,7 +276,7 @@ TEST_P(OvhostWindowNotText, SettingsFileStaysByteForByteThroughChanges) {
   settingsFile_ = dir_.WriteFile("ovhost.ini", bytes);
   OpenWindowWithSettings(QString::fromStdString(settingsFile_));
   window_->show();
-  chosenDirectory_ = QString::fromStdString(dir_.MakeDirectories("other tree"));
+  chosenDirectory_ = QString::fromStdString(OtherTree());
 
   Trigger("actionLanguageGerman");
   Trigger("actionDictationTree");
@@ -388,7 +388,7 @@ TEST_F(OvhostWindow, DictationTreeChoiceIsStoredAndAnnounced) {
   OpenWindow();
   ShowAndWaitForControl();
   events_.clear();
-  chosenDirectory_ = QString::fromStdString(dir_.MakeDirectories("other tree"));
+  chosenDirectory_ = QString::fromStdString(OtherTree());
 
   Trigger("actionDictationTree");
 
@@ -416,7 +416,8 @@ TEST_F(OvhostWindow, DictationTreeNameThatALineCannotHoldIsRefused) {
   ShowAndWaitForControl();
   events_.clear();
   const std::string before = ovr::testing::ReadFile(settingsFile_);
-  chosenDirectory_ = QString::fromStdString(dir_.MakeDirectories("crafted\n[Directories]\nPlugIns=\n"));
+  dir_.MakeDirectories("crafted\n[Directories]\nPlugIns=\n/_Log");
+  chosenDirectory_ = QString::fromStdString(dir_ / "crafted\n[Directories]\nPlugIns=\n");
 
   Trigger("actionDictationTree");
 

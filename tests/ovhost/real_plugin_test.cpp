@@ -1,16 +1,21 @@
 // ovhost with the real plug-in library: loaded from its directory, its control placed into
-// the window, one evaluation run from the run button to the report, and the control handed
-// back on close.
+// the window, one evaluation run from the run button to the report (named in the status bar),
+// the control handed back on close, and the help's names of its controls.
 #include "window_fixture.h"
 
+#include "ovhost/command_line.h"
 #include "tree_generator.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDate>
 #include <QTest>
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
+#include <span>
+#include <type_traits>
 
 namespace ovhost::testing {
 namespace {
@@ -61,15 +66,41 @@ TEST_F(RealPlugIn, LoadsPlacesAndRunsTheControl) {
   const std::string trace = TraceText();
   EXPECT_THAT(trace, HasSubstr("PI_ProgressInit"));
   EXPECT_THAT(trace, HasSubstr("PI_ProgressClear"));
-  bool reportWritten = false;
+  std::string report;
   for (const auto& entry : std::filesystem::directory_iterator(dir_ / "out")) {
-    reportWritten = reportWritten || entry.path().extension() == ".xml";
+    if (entry.path().extension() == ".xml") report = entry.path().string();
   }
-  EXPECT_TRUE(reportWritten);
+  ASSERT_NE(report, "");
+  const std::string notice = "Report written: " + report;
+  EXPECT_EQ(StatusMessage().toStdString(), notice);
+  EXPECT_THAT(TraceText(), HasSubstr("[host] " + notice));
 
   window_->close();
   EXPECT_TRUE(QTest::qWaitFor([this] { return Control() == nullptr; }));
   EXPECT_THAT(TraceText(), HasSubstr("Get wiMain:weQueryUnload."));
+}
+
+// The help names the lists and buttons a scripted session acts on; each is in the control,
+// and every named list and button of the control is in the help.
+TEST_F(RealPlugIn, HelpNamesExactlyTheControlsAScriptedSessionActsOn) {
+  OpenWindow(std::filesystem::path(OVHOST_REAL_PLUGIN).parent_path().string());
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Control() != nullptr; }));
+  const auto names = [](std::span<const ScriptedControl> controls) {
+    std::set<std::string> listed;
+    for (const ScriptedControl& control : controls) listed.insert(control.name);
+    return listed;
+  };
+  const auto found = [this](auto* kind) {
+    std::set<std::string> named;
+    for (QObject* child : Control()->findChildren<std::remove_pointer_t<decltype(kind)>*>()) {
+      const std::string name = child->objectName().toStdString();
+      if (!name.empty() && !name.starts_with("qt_")) named.insert(name);
+    }
+    return named;
+  };
+  EXPECT_EQ(names(ScriptedLists()), found(static_cast<QComboBox*>(nullptr)));
+  EXPECT_EQ(names(ScriptedButtons()), found(static_cast<QAbstractButton*>(nullptr)));
 }
 
 }  // namespace

@@ -27,9 +27,16 @@ void WindowFixture::OpenWindowWithSettings(const QString& settingsFile) {
   dialogs.chooseDirectory = [this](QWidget*, const QString&) { return chosenDirectory_; };
   dialogs.askYesNo = [this](QWidget*, const QString&, const QString& question) {
     questions_.append(question);
-    return reloadAnswer_;
+    if (answers_.empty()) return reloadAnswer_;
+    const bool answer = answers_.front();
+    answers_.pop_front();
+    return answer;
   };
   dialogs.showError = [this](QWidget*, const QString&, const QString& message) { errors_.append(message); };
+  dialogs.openFolder = [this](const QUrl& folder) {
+    openedFolders_.push_back(folder);
+    return folderOpens_;
+  };
   window_ = std::make_unique<MainWindow>(std::make_shared<HostSettings>(settingsFile, QStringLiteral("/opt/ovhost")),
                                          std::make_shared<PlugInLoader>(), std::move(dialogs));
   window_->LoadPlugIns();
@@ -76,6 +83,11 @@ std::string WindowFixture::TraceText() const { return ovr::testing::ReadFile(dir
 
 HostSettings WindowFixture::SavedSettings() const {
   return HostSettings(QString::fromStdString(settingsFile_), QStringLiteral("/opt/ovhost"));
+}
+
+std::string WindowFixture::OtherTree() const {
+  dir_.MakeDirectories("other tree/_Log");
+  return dir_ / "other tree";
 }
 
 int WindowFixture::JournalCount(const std::string& line) const {

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ class WindowFixture : public ::testing::Test {
   std::string TraceText() const;
   // The settings as the file now holds them.
   HostSettings SavedSettings() const;
+  // A dictation tree (it holds "_Log") beside the one the settings name.
+  std::string OtherTree() const;
   // How often a line occurs in the fake plug-in's journal.
   int JournalCount(const std::string& line) const;
 
@@ -46,11 +49,14 @@ class WindowFixture : public ::testing::Test {
   std::unique_ptr<MainWindow> window_;
   FakePlugInJournal journal_{FakePlugInLibrary(), "FakePlugIn"};
 
-  // The script for the dialogs, and what they were asked.
+  // The script for the dialogs and the desktop, and what they were asked.
   QString chosenDirectory_;
+  std::deque<bool> answers_;  // the next questions' answers; then reloadAnswer_
   bool reloadAnswer_ = false;
   QStringList questions_;
   QStringList errors_;
+  bool folderOpens_ = true;
+  std::vector<QUrl> openedFolders_;
 
   // "app window <code>", "app action <code> <key>", "form action <code> <key>", in order.
   std::vector<std::string> events_;

@@ -51,7 +51,13 @@ void ctrlOVRoleStat::cmdEvaluationOptions_Click(int index) {
   }
 }
 
-void ctrlOVRoleStat::RunEvaluation() { plugin::RunEvaluation(*this, {dictationTree_, outputDirectory_}); }
+void ctrlOVRoleStat::RunEvaluation() {
+  const RunResult run = plugin::RunEvaluation(*this, {dictationTree_, outputDirectory_});
+  // The pane shows the report but not where it lies: the host tells the user.
+  if (run.outcome == RunOutcome::Shown) {
+    env::ExecuteHostAction(env::Startup().plugIn, ovpi::kDocumentWritten, {run.reportPath});
+  }
+}
 
 void ctrlOVRoleStat::ShowInsights() {
   const ReenableOnExit buttons{cmdEvaluationOptions[0], cmdEvaluationOptions[1]};

@@ -1,0 +1,45 @@
+// ovhost's command line: its options, the help text with the names of the controls that a
+// scripted session acts on, and the scripted steps in the order given.
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+namespace ovhost {
+
+// A control of the plug-in that a scripted session can act on, by its object name.
+struct ScriptedControl {
+  const char* name;
+  const char* what;  // for the help
+};
+
+// The lists that --select takes and the buttons that --click takes, in the control of the
+// bundled plug-in. ovhost cannot ask its plug-ins before a display exists, so the help names
+// them from here (a test holds them to the control).
+std::span<const ScriptedControl> ScriptedLists();
+std::span<const ScriptedControl> ScriptedButtons();
+
+class CommandLine {
+ public:
+  explicit CommandLine(const QString& defaultSettingsFile);
+
+  // The usage, the options and the names of the scripted controls. The usage line names the
+  // program as started, once an application object exists.
+  QString HelpText() const;
+  // "select NAME=TEXT" and "click NAME", in the order of the command line.
+  QStringList ScriptSteps() const;
+
+  QCommandLineParser parser;
+  const QCommandLineOption help;
+  const QCommandLineOption version;
+  const QCommandLineOption settings;
+  const QCommandLineOption select;
+  const QCommandLineOption click;
+  const QCommandLineOption screenshot;
+};
+
+}  // namespace ovhost
