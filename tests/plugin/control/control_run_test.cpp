@@ -21,7 +21,9 @@
 namespace ovr::plugin::testing {
 namespace {
 
+using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 namespace mb = platform::message_box;
 
 class ControlRun : public Control {
@@ -57,7 +59,12 @@ TEST_F(ControlRun, ShowsTheRenderedTableAfterTheClick) {
   EXPECT_LT(text.find("Diktatauswertung"), text.find("Diktate gesamt"));
   EXPECT_TRUE(box->shown().empty());
   ExpectButtonsEnabled();
-  EXPECT_EQ(host->ActionNames().back(), ovpi::kProgressClear);
+  // The progress ends, then the host hears where the report lies.
+  const std::vector<std::string> names = host->ActionNames();
+  ASSERT_GE(names.size(), 2u);
+  EXPECT_EQ(names[names.size() - 2], ovpi::kProgressClear);
+  EXPECT_EQ(names.back(), ovpi::kDocumentWritten);
+  EXPECT_EQ(host->actions().back().parameters, ovpi::Parameters{report});
   EXPECT_EQ(host->ProgressTexts().back(), "Show XML-file...");
 }
 
@@ -141,6 +148,8 @@ TEST_F(ControlRun, StopsWithItsMessageAndABlankPane) {
     }
     EXPECT_EQ(box->shown().back().owner, reinterpret_cast<platform::WindowHandle>(control.get()));
     EXPECT_EQ(control->wbEvaluation->Location(), "about:blank");
+    // No report was written: the host is told of none.
+    EXPECT_THAT(host->ActionNames(), Not(Contains(std::string(ovpi::kDocumentWritten))));
     ExpectButtonsEnabled();
     form->UnloadPlugInControl(connector);
   }
