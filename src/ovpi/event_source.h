@@ -30,6 +30,12 @@ inline constexpr std::string_view kKeyLanguage = "LANGUAGE";
 inline constexpr std::string_view kKeyDictationTree = "DIR_NETDICTATIONTREE";
 // With aeCommand: show the insights of the period and type chosen in the control.
 inline constexpr std::string_view kKeyInsights = "INSIGHTS";
+// With aeCommand: write, for the report last shown, its page, a PDF of that page, or its
+// spreadsheet file, beside the report under its name (NAME.html, NAME.pdf, NAME.csv). The
+// plug-in tells the host each file it wrote with "PI_DocumentWritten".
+inline constexpr std::string_view kKeySavePage = "SAVE_PAGE";
+inline constexpr std::string_view kKeySavePdf = "SAVE_PDF";
+inline constexpr std::string_view kKeyExportSpreadsheet = "EXPORT_SPREADSHEET";
 
 struct ActionEvent {
   std::int32_t eEventCode = 0;

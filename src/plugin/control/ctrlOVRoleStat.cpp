@@ -154,6 +154,9 @@ void ctrlOVRoleStat::m_cEventSource_ActionEvent(const ovpi::ActionEvent& event) 
     BuildDefaultOutputName();
   } else if (event.eEventCode == ovpi::aeCommand && key == ovpi::kKeyInsights) {
     Guarded("ShowInsights", [this] { ShowInsights(); });
+  } else if (event.eEventCode == ovpi::aeCommand &&
+             (key == ovpi::kKeySavePage || key == ovpi::kKeySavePdf || key == ovpi::kKeyExportSpreadsheet)) {
+    Guarded("WriteShownReportFile", [this, key] { WriteShownReportFile(key); });
   } else if (event.eEventCode == ovpi::aeChanged && key == ovpi::kKeyDictationTree) {
     dictationTree_ =
         env::ExecuteHostAction(env::Startup().plugIn, ovpi::kGetDirectory, {ovpi::kDirectoryDictationTree});

@@ -6,12 +6,14 @@
 #include "logs/dictation_enums.h"
 #include "ovpi/interfaces.h"
 #include "plugin/run_command.h"
+#include "plugin/shown_report.h"
 
 #include <QWidget>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -109,6 +111,9 @@ class ctrlOVRoleStat : public QWidget, public ovpi::IFormExtension, private RunV
   void SetQuickPeriod(const EvaluationPeriod& period);
   // The insights of the period and type chosen, as a page the host opens in the browser.
   void ShowInsights();
+  // For the report last shown: its page, a PDF of it, or its spreadsheet file, as the host's
+  // command key says, beside the report; the host is told the file, the user why not.
+  void WriteShownReportFile(std::string_view key);
 
   // Runs a handler of a Qt signal: an error is traced to the host and shown, never thrown on.
   void Guarded(std::string_view handlerName, const std::function<void()>& handler);
@@ -120,6 +125,7 @@ class ctrlOVRoleStat : public QWidget, public ovpi::IFormExtension, private RunV
   std::string dictationTree_;
   std::string outputDirectory_;
   std::string localIniFile_;
+  std::optional<ShownReport> shownReport_;  // the report this control's last run showed
 
 };
 

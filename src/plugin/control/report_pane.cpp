@@ -7,6 +7,9 @@
 #include <QAction>
 #include <QEventLoop>
 #include <QFile>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -15,6 +18,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
+
+#include <memory>
 
 namespace ovr::plugin {
 namespace {
@@ -36,6 +41,17 @@ std::string HtmlEscaped(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped().toStdString();
 }
 
+// A page of the pane's private profile: no script, no plug-in, nothing from the network.
+QWebEnginePage* NewPage(QWebEngineProfile* profile, QObject* parent) {
+  auto* page = new QWebEnginePage(profile, parent);
+  QWebEngineSettings* settings = page->settings();
+  settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+  settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+  settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+  settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+  return page;
+}
+
 }  // namespace
 
 ReportPane::ReportPane(QWidget* parent)
@@ -46,13 +62,7 @@ ReportPane::ReportPane(QWidget* parent)
   layout->addWidget(view_);
   profile_->setUrlRequestInterceptor(new LocalOnlyInterceptor(profile_));
   profile_->setHttpCacheType(QWebEngineProfile::NoCache);
-  auto* page = new QWebEnginePage(profile_, view_);
-  QWebEngineSettings* settings = page->settings();
-  settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-  settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-  settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-  settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-  view_->setPage(page);
+  view_->setPage(NewPage(profile_, view_));
 }
 
 void ReportPane::Navigate(std::string_view location) {
@@ -138,6 +148,40 @@ bool ReportPane::WaitUntilEnabled(Command command, int milliseconds) {
   timeout.start(milliseconds);
   loop.exec();
   return action->isEnabled();
+}
+
+bool ReportPane::PrintPageToPdf(const std::string& pagePath, const std::string& pdfPath, int milliseconds,
+                                std::string& error) {
+  QWebEnginePage* page = NewPage(profile_, this);
+  const std::unique_ptr<QWebEnginePage, void (*)(QWebEnginePage*)> owned(page, [](QWebEnginePage* p) { p->deleteLater(); });
+  QEventLoop loop;
+  QTimer timeout;
+  timeout.setSingleShot(true);
+  connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+  enum class Step { Loading, Printing, Printed, Failed } step = Step::Loading;
+  const QString pdf = QString::fromStdString(pdfPath);
+  connect(page, &QWebEnginePage::loadFinished, &loop, [&](bool loaded) {
+    if (step != Step::Loading) return;
+    if (!loaded) {
+      step = Step::Failed;
+      error = "the page " + pagePath + " could not be loaded";
+      loop.quit();
+      return;
+    }
+    step = Step::Printing;
+    page->printToPdf(pdf, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
+                                      QPageLayout::Millimeter));
+  });
+  connect(page, &QWebEnginePage::pdfPrintingFinished, &loop, [&](const QString&, bool printed) {
+    step = printed ? Step::Printed : Step::Failed;
+    if (!printed) error = pdfPath + " could not be written";
+    loop.quit();
+  });
+  timeout.start(milliseconds);
+  page->load(QUrl::fromLocalFile(QString::fromStdString(pagePath)));
+  if (step != Step::Printed && step != Step::Failed) loop.exec();
+  if (step == Step::Loading || step == Step::Printing) error = "the browser engine did not print " + pagePath + " in time";
+  return step == Step::Printed;
 }
 
 }  // namespace ovr::plugin

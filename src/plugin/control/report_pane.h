@@ -43,6 +43,11 @@ class ReportPane : public QWidget {
   // serving the event loop, until the command is enabled or the time is up.
   bool WaitUntilEnabled(Command command, int milliseconds);
 
+  // A PDF of a page file, as the browser engine prints it: A4 landscape, the page's print
+  // style in force. Waits, serving the event loop, until it is written or the time is up;
+  // false with `error` saying why.
+  bool PrintPageToPdf(const std::string& pagePath, const std::string& pdfPath, int milliseconds, std::string& error);
+
  private:
   void ShowReport(const std::string& reportPath);
   QAction* ActionOf(Command command);

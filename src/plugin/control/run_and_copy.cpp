@@ -52,11 +52,13 @@ void ctrlOVRoleStat::cmdEvaluationOptions_Click(int index) {
 }
 
 void ctrlOVRoleStat::RunEvaluation() {
+  const EvaluationPeriod period = ChosenPeriod();
+  const logs::enumEvaluationType type = ChosenEvaluationType();
   const RunResult run = plugin::RunEvaluation(*this, {dictationTree_, outputDirectory_});
+  if (run.outcome != RunOutcome::Shown) return;
+  shownReport_ = ShownReport{run.reportPath, type, period.start, period.end};
   // The pane shows the report but not where it lies: the host tells the user.
-  if (run.outcome == RunOutcome::Shown) {
-    env::ExecuteHostAction(env::Startup().plugIn, ovpi::kDocumentWritten, {run.reportPath});
-  }
+  env::ExecuteHostAction(env::Startup().plugIn, ovpi::kDocumentWritten, {run.reportPath});
 }
 
 void ctrlOVRoleStat::ShowInsights() {
@@ -74,7 +76,10 @@ void ctrlOVRoleStat::ShowInsights() {
   }
 }
 
-void ctrlOVRoleStat::BlankReport() { wbEvaluation->Navigate("about:blank"); }
+void ctrlOVRoleStat::BlankReport() {
+  shownReport_.reset();
+  wbEvaluation->Navigate("about:blank");
+}
 
 void ctrlOVRoleStat::ShowReport(const std::string& reportPath) { wbEvaluation->Navigate(reportPath); }
 

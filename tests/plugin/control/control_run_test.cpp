@@ -237,5 +237,67 @@ TEST_F(ControlRun, WritesTheInsightsPageAndHasTheHostOpenIt) {
   }
 }
 
+// The host's commands for the report shown: the page, its PDF and the spreadsheet file go
+// beside the report under its name, each named to the host; the page and the spreadsheet file
+// are the command line's --html and --csv files of the same run.
+TEST_F(ControlRun, WritesThePagePdfAndSpreadsheetOfTheShownReportAsTheCommandLineDoes) {
+  StartUp();
+  control->optEvalType[1]->click();
+  ChooseDays(QDate(2026, 11, 1), QDate(2026, 11, 3));
+  control->txtOutputFileName->setText("desk");
+  RunAndWaitForThePane();
+  const struct {
+    const char* key;
+    const char* extension;
+  } commands[] = {{"save_page", ".html"}, {"EXPORT_SPREADSHEET", ".csv"}, {"Save_PDF", ".pdf"}};
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command.key);
+    host->clear();
+    form->events().RaiseActionEvent({ovpi::aeCommand, ovpi::wiMain, command.key});
+    EXPECT_TRUE(box->shown().empty()) << box->shown().front().text;
+    const std::string written = dir / (std::string("out/desk") + command.extension);
+    ASSERT_FALSE(host->actions().empty());
+    EXPECT_EQ(host->actions().back().name, ovpi::kDocumentWritten);
+    EXPECT_EQ(host->actions().back().parameters, ovpi::Parameters{written});
+    EXPECT_TRUE(PathExists(written));
+  }
+  const std::string pdf = ReadFile(dir / "out/desk.pdf");
+  EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+  EXPECT_THAT(pdf, HasSubstr("/Type /Page"));
+
+  QProcess ovrolestat;
+  ovrolestat.setProgram(OVROLESTAT_BINARY);
+  ovrolestat.setArguments({"evaluate", "--tree", QString::fromStdString(dir / "tree"), "--by", "author", "--from",
+                           "2026-11-01", "--to", "2026-11-03", "--out", QString::fromStdString(dir / "cli"), "--name",
+                           "desk", "--regional", "de-DE", "--lang", "7", "--html", "--csv", "--quiet", "--yes"});
+  ovrolestat.start();
+  ASSERT_TRUE(ovrolestat.waitForFinished(60000));
+  ASSERT_EQ(ovrolestat.exitCode(), 0) << ovrolestat.readAllStandardError().toStdString();
+  EXPECT_EQ(ReadFile(dir / "out/desk.csv"), ReadFile(dir / "cli/desk.csv"));
+  // Apart from the moment of creation in the title.
+  const auto comparable = [](const std::string& page) {
+    static const std::regex created("\\(erstellt am [^)]*\\)");
+    return std::regex_replace(page, created, "(erstellt am ...)");
+  };
+  const std::string page = ReadFile(dir / "out/desk.html");
+  EXPECT_THAT(page, HasSubstr("Meier"));
+  EXPECT_EQ(comparable(page), comparable(ReadFile(dir / "cli/desk.html")));
+}
+
+// Before a run there is no report to take files from: the user is told so, nothing is written.
+TEST_F(ControlRun, SaysThatNoReportIsShownBeforeAFileOfItIsAskedFor) {
+  StartUp();
+  for (const char* key : {"SAVE_PAGE", "SAVE_PDF", "EXPORT_SPREADSHEET"}) {
+    SCOPED_TRACE(key);
+    box->clear();
+    host->clear();
+    form->events().RaiseActionEvent({ovpi::aeCommand, ovpi::wiMain, key});
+    ASSERT_EQ(box->shown().size(), 1u);
+    EXPECT_THAT(box->shown()[0].text, HasSubstr("Werten Sie zuerst einen Zeitraum aus"));
+    EXPECT_THAT(host->ActionNames(), Not(Contains(std::string(ovpi::kDocumentWritten))));
+  }
+  EXPECT_FALSE(PathExists(dir / "out/EvalSK_20261101_20261115.html"));
+}
+
 }  // namespace
 }  // namespace ovr::plugin::testing
