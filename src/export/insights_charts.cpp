@@ -90,6 +90,55 @@ std::vector<AxisLabel> LoadAxisLabels(const evaluation::Insights& insights, std:
   return labels;
 }
 
+// Where a duration stands on the turnaround's axis; one beyond its end stands at the end.
+struct DurationScale {
+  double left = 0;
+  double width = 0;
+  std::int64_t end = 1;
+
+  double X(std::int64_t seconds) const {
+    return left + width * std::min(1.0, static_cast<double>(seconds) / static_cast<double>(end));
+  }
+};
+
+const char* const kArrow = "\xE2\x86\x92 ";
+
+// The widest "→ h:mm" written after the axis for a longest turnaround beyond its end; 0 for none.
+double WidestOffAxis(const std::vector<const evaluation::PersonInsights*>& rows, std::int64_t axisEnd) {
+  double widest = 0;
+  for (const auto* row : rows) {
+    const evaluation::TurnaroundFigures& t = row->turnaround;
+    if (t.measured > 0 && t.maximumSeconds > axisEnd) {
+      widest = std::max(widest, 6 + LabelWidth(kArrow + FormatHoursMinutes(t.maximumSeconds)));
+    }
+  }
+  return widest;
+}
+
+// A person's bar from the median to the 90th percentile, the line on to the longest and the
+// mark at the median, with the name and figures as tooltip; the longest written after the axis
+// where it runs off. Nothing without a measured turnaround.
+std::string TurnaroundMarks(const std::string& label, const evaluation::TurnaroundFigures& t, double y,
+                            const DurationScale& scale) {
+  if (t.measured == 0) return {};
+  const double median = scale.X(t.medianSeconds);
+  const double percentile = scale.X(t.percentile90Seconds);
+  const double maximum = scale.X(t.maximumSeconds);
+  // A tooltip takes no style: the name is isolated by its characters (FSI ... PDI).
+  std::string svg = "<g><title>\xE2\x81\xA8" + EscapeMarkup(label) + "\xE2\x81\xA9: " +
+                    FormatHoursMinutes(t.medianSeconds) + " / " + FormatHoursMinutes(t.percentile90Seconds) + " / " +
+                    FormatHoursMinutes(t.maximumSeconds) + "</title>";
+  svg += Line(percentile, y, maximum, y, "whisker");
+  svg += "<rect class=\"range\" x=\"" + Number(median) + "\" y=\"" + Number(y - 6) + "\" width=\"" +
+         Number(std::max(percentile - median, 2.0)) + "\" height=\"12\"/>";
+  svg += Line(median, y - 8, median, y + 8, "median");
+  svg += "</g>";
+  if (t.maximumSeconds > scale.end) {
+    svg += Text(scale.left + scale.width + 6, y + 4, "start", kArrow + FormatHoursMinutes(t.maximumSeconds));
+  }
+  return svg;
+}
+
 }  // namespace
 
 ChartAxis CountAxis(std::int64_t largest) { return largest <= 0 ? ChartAxis{} : DecadeAxis(largest, 1); }
@@ -165,59 +214,28 @@ std::string TurnaroundChart(const evaluation::Insights& insights) {
   // it reaches twice the largest percentile, and longer turnarounds run off its end.
   const ChartAxis axis =
       DurationAxis(largestPercentile > 0 ? std::min(largestMaximum, 2 * largestPercentile) : largestMaximum);
-  const auto axisEnd = static_cast<double>(axis.maximum);
-  std::string longestOffAxis;
-  for (const auto* row : rows) {
-    if (row->turnaround.measured > 0 && row->turnaround.maximumSeconds > axis.maximum &&
-        LabelWidth(longestOffAxis) < LabelWidth(FormatHoursMinutes(row->turnaround.maximumSeconds))) {
-      longestOffAxis = FormatHoursMinutes(row->turnaround.maximumSeconds);
-    }
-  }
 
   // Names take what they need, up to a column of 200; a longer one is cut.
-  constexpr double kMostNameWidth = 200, kPlotWidth = 460, kRow = 24, kTop = 8, kAxis = 40;
+  constexpr double kMostNameWidth = 200, kRow = 24, kTop = 8, kAxis = 40;
   const double nameWidth = std::min(widestName, kMostNameWidth);
-  const double plotLeft = nameWidth + 16;
-  const std::string arrow = "\xE2\x86\x92 ";
-  const double right = std::max(LabelWidth(FormatHoursMinutes(axis.maximum)) / 2,
-                                longestOffAxis.empty() ? 0.0 : 6 + LabelWidth(arrow + longestOffAxis)) + 8;
-  const double width = plotLeft + kPlotWidth + right;
+  const DurationScale scale{nameWidth + 16, 460, axis.maximum};
+  const double right = std::max(LabelWidth(FormatHoursMinutes(axis.maximum)) / 2, WidestOffAxis(rows, axis.maximum)) + 8;
+  const double width = scale.left + scale.width + right;
   const double height = kTop + kRow * static_cast<double>(rows.size()) + kAxis;
-  auto xOf = [&](std::int64_t seconds) {
-    return plotLeft + kPlotWidth * std::min(1.0, static_cast<double>(seconds) / axisEnd);
-  };
   std::string svg = Open(width, height, env::GetText(env::kTextChartCaption));
   for (std::int64_t tick = 0; tick <= axis.maximum; tick += axis.step) {
-    svg += Line(xOf(tick), kTop, xOf(tick), height - kAxis, "grid");
-    svg += Text(xOf(tick), height - kAxis + 16, "middle", FormatHoursMinutes(tick));
+    svg += Line(scale.X(tick), kTop, scale.X(tick), height - kAxis, "grid");
+    svg += Text(scale.X(tick), height - kAxis + 16, "middle", FormatHoursMinutes(tick));
   }
-  svg += Text(plotLeft + kPlotWidth / 2, height - 6, "middle", env::GetText(env::kTextHours));
+  svg += Text(scale.left + scale.width / 2, height - 6, "middle", env::GetText(env::kTextHours));
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const evaluation::PersonInsights& row = *rows[i];
     const double y = kTop + kRow * static_cast<double>(i) + kRow / 2;
-    const bool all = &row == &insights.all;
-    const std::string label = nameOf(row);
+    const std::string label = nameOf(*rows[i]);
     const bool cut = LabelWidth(label) > nameWidth;
-    svg += Text(plotLeft - 8, y + 4, "end",
+    svg += Text(scale.left - 8, y + 4, "end",
                 cut ? CutToColumns(label, static_cast<std::size_t>(nameWidth / kColumnWidth)) : label,
-                all ? " class=\"all\"" : " class=\"name\"", cut ? label : "");
-    const evaluation::TurnaroundFigures& t = row.turnaround;
-    if (t.measured == 0) continue;
-    const double median = xOf(t.medianSeconds);
-    const double percentile = xOf(t.percentile90Seconds);
-    const double maximum = xOf(t.maximumSeconds);
-    // A tooltip takes no style: the name is isolated by its characters (FSI ... PDI).
-    svg += "<g><title>\xE2\x81\xA8" + EscapeMarkup(label) + "\xE2\x81\xA9: " +
-           FormatHoursMinutes(t.medianSeconds) + " / " + FormatHoursMinutes(t.percentile90Seconds) + " / " +
-           FormatHoursMinutes(t.maximumSeconds) + "</title>";
-    svg += Line(percentile, y, maximum, y, "whisker");
-    svg += "<rect class=\"range\" x=\"" + Number(median) + "\" y=\"" + Number(y - 6) + "\" width=\"" +
-           Number(std::max(percentile - median, 2.0)) + "\" height=\"12\"/>";
-    svg += Line(median, y - 8, median, y + 8, "median");
-    svg += "</g>";
-    if (t.maximumSeconds > axis.maximum) {
-      svg += Text(plotLeft + kPlotWidth + 6, y + 4, "start", arrow + FormatHoursMinutes(t.maximumSeconds));
-    }
+                rows[i] == &insights.all ? " class=\"all\"" : " class=\"name\"", cut ? label : "");
+    svg += TurnaroundMarks(label, rows[i]->turnaround, y, scale);
   }
   return svg + "</svg>";
 }

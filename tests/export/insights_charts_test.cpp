@@ -300,19 +300,31 @@ TEST_F(InsightsCharts, LoadOfAYearOfWeeksEndsOnANiceCountAndItsLabelsStandApart)
   }
 }
 
-// The turnaround's axis ends at 10:00 in steps of 2:00 for a longest of 10 hours; a name of
-// 5,000 characters is cut to its column, given whole as its tooltip, and moves nothing off
-// the chart.
-TEST_F(InsightsCharts, TurnaroundEndsOnWholeHoursAndCutsANameTooLongForItsColumn) {
-  const std::vector<Chart> charts = Charts(BuildInsightsPage(YearOfWeeks(), {"Title", "Subtitle", "en"}));
-  ASSERT_EQ(charts.size(), 2u);
-  const Chart& turnaround = charts[0];
+// The labels of the turnaround's axis, in order.
+std::vector<std::string> DurationTicks(const Chart& chart) {
   std::vector<std::string> ticks;
-  for (const SvgText& text : turnaround.texts) {
+  for (const SvgText& text : chart.texts) {
     if (text.anchor == "middle" && text.text.find(':') != std::string::npos) ticks.push_back(text.text);
   }
-  EXPECT_EQ(ticks, (std::vector<std::string>{"0:00", "2:00", "4:00", "6:00", "8:00", "10:00"}));
-  ASSERT_EQ(turnaround.grid.size(), 6u);
+  return ticks;
+}
+
+// The turnaround's axis ends on whole hours: at 10:00 in steps of 2:00 for a longest of 10
+// hours; at 18:00 in steps of 3:00, twice the largest 90th percentile, when one longest lies far
+// beyond, and that one says how long it is after the axis. A name of 5,000 characters is cut
+// to its column, given whole as its tooltip, and moves nothing off the chart.
+TEST_F(InsightsCharts, TurnaroundEndsOnWholeHoursAndCutsANameTooLongForItsColumn) {
+  Insights insights = YearOfWeeks();
+  const Chart tenHours = Charts(BuildInsightsPage(insights, {"Title", "Subtitle", "en"})).at(0);
+  EXPECT_EQ(DurationTicks(tenHours), (std::vector<std::string>{"0:00", "2:00", "4:00", "6:00", "8:00", "10:00"}));
+  EXPECT_EQ(tenHours.grid.size(), 6u);
+
+  insights.persons[1].turnaround.maximumSeconds = 100 * kHour;
+  const Chart turnaround = Charts(BuildInsightsPage(insights, {"Title", "Subtitle", "en"})).at(0);
+  EXPECT_EQ(DurationTicks(turnaround),
+            (std::vector<std::string>{"0:00", "3:00", "6:00", "9:00", "12:00", "15:00", "18:00"}));
+  EXPECT_TRUE(std::any_of(turnaround.texts.begin(), turnaround.texts.end(),
+                          [](const SvgText& text) { return text.text == "\xE2\x86\x92 100:00"; }));
   const auto cut = std::find_if(turnaround.texts.begin(), turnaround.texts.end(),
                                 [](const SvgText& text) { return text.text.rfind("Lüdenscheidt", 0) == 0; });
   ASSERT_NE(cut, turnaround.texts.end());
