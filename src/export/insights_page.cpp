@@ -14,7 +14,7 @@
 namespace ovr::exports {
 namespace {
 
-// The classes of the stylesheet: a name is isolated and may break anywhere.
+// The classes of the stylesheet: a name is isolated and breaks between its words.
 constexpr const char* kText = "text";
 constexpr const char* kName = "text name";
 constexpr const char* kNumber = "number";

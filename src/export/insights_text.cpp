@@ -4,6 +4,7 @@
 #include "env/language.h"
 #include "env/text_ids.h"
 #include "platform/date_time_text.h"
+#include "platform/text.h"
 
 #include <cstdio>
 
@@ -63,9 +64,7 @@ std::string BucketLabel(const evaluation::Insights& insights, std::size_t index)
 
 std::string BucketAxisLabel(const evaluation::Insights& insights, std::size_t index) {
   const platform::OleDate& start = insights.bucketStarts.at(index);
-  if (insights.bucket == evaluation::LoadBucket::Month) return platform::FormatDateTime(start, "MMM yyyy");
-  const bool withYear = insights.bucketStarts.front().Parts().year != insights.bucketStarts.back().Parts().year;
-  return withYear ? platform::FormatShortDate(start) : DayAndMonth(start);
+  return insights.bucket == evaluation::LoadBucket::Month ? platform::FormatDateTime(start, "MMM") : DayAndMonth(start);
 }
 
 std::string LoadTitle(const evaluation::Insights& insights) {
@@ -79,8 +78,9 @@ std::string LoadBucketHeading(const evaluation::Insights& insights) {
 std::string DayAndMonth(const platform::OleDate& date) {
   // The short date's picture without its year: "dd.MM.yyyy" gives "dd.MM.", "M/d/yyyy" "M/d",
   // "yyyy-MM-dd" "MM-dd".
+  const std::string& shortDate = platform::CurrentRegionalSettings().shortDateFormat;
   std::string picture;
-  for (const char c : platform::CurrentRegionalSettings().shortDateFormat) {
+  for (const char c : shortDate) {
     if (c != 'y') picture.push_back(c);
   }
   while (!picture.empty() && (picture.front() == '/' || picture.front() == '-' || picture.front() == '.' ||
@@ -88,7 +88,12 @@ std::string DayAndMonth(const platform::OleDate& date) {
     picture.erase(picture.begin());
   }
   while (!picture.empty() && (picture.back() == '/' || picture.back() == '-' || picture.back() == ' ')) picture.pop_back();
-  return platform::FormatDateTime(date, picture.empty() ? "dd.MM." : picture);
+  if (picture.empty()) picture = "dd.MM.";
+  // Without leading zeros ("4.5."), but where the year comes first the digits keep their places.
+  if (shortDate.empty() || shortDate.front() != 'y') {
+    picture = platform::ReplaceAll(platform::ReplaceAll(picture, "dd", "d"), "MM", "M");
+  }
+  return platform::FormatDateTime(date, picture);
 }
 
 std::string PersonLabel(const evaluation::PersonInsights& person) {

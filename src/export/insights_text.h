@@ -28,15 +28,16 @@ std::string FormatAge(std::int64_t seconds);
 // The label of load bucket `index`: the day in the short date format, "Week of" that date, or
 // the month's name and year ("May 2026").
 std::string BucketLabel(const evaluation::Insights& insights, std::size_t index);
-// The same, short enough to stand under a bar of the chart: the day and month (with the year
-// where the buckets reach into another year), or the abbreviated month and year.
+// The same, short enough to stand under a bar of the chart: the day and month ("4.5.", "5/4")
+// or the abbreviated month ("Mai"); the chart gives the year on a line of its own.
 std::string BucketAxisLabel(const evaluation::Insights& insights, std::size_t index);
 
 // The load's title ("Dictations begun per week") and its first column's heading ("Week").
 std::string LoadTitle(const evaluation::Insights& insights);
 std::string LoadBucketHeading(const evaluation::Insights& insights);
 
-// The day and month of a date, in the order of the regional short date ("04.05.", "5/4").
+// The day and month of a date, in the order of the regional short date and without leading
+// zeros ("4.5.", "5/4"; "05-04" where the year comes first).
 std::string DayAndMonth(const platform::OleDate& date);
 
 // A person's name as shown: the description, or "–" for a blank name.

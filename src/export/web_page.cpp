@@ -9,9 +9,10 @@ namespace {
 
 // Readable on screen, and on paper in landscape with the heading row on every page and no row
 // split between pages. Names come from file names and logs: each is isolated, so that a
-// right-to-left mark in one cannot reorder what follows, and breaks anywhere where the page is
-// too narrow, so that one long name cannot make a table wider than the page; numbers never
-// break. The report's own rendering (the pane shows it) has no classes: its names are the
+// right-to-left mark in one cannot reorder what follows, and breaks between words where the page
+// is too narrow; only a word longer than the name column's cap of 20rem breaks inside, so
+// that one long name cannot make a table wider than the page ("anywhere" would let a narrow
+// window break every name inside its words); numbers never break. The report's own rendering (the pane shows it) has no classes: its names are the
 // second cell of each row of the bordered table, left like the page's, and its table takes
 // the page's font (the rendering's own style and its quirks mode give tables a font of their
 // own).
@@ -31,8 +32,9 @@ thead th { background: #e3daf6; border-bottom: 2px solid #8c80b8; font-weight: 6
 .text { text-align: left; }
 .number { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
 thead th.number { white-space: normal; }
-.name, table[border] td:nth-child(2) { unicode-bidi: isolate; overflow-wrap: anywhere; }
+.name, table[border] td:nth-child(2) { unicode-bidi: isolate; overflow-wrap: break-word; word-break: normal; }
 td.name, table[border] td:nth-child(2) { min-width: 8rem; }
+td.name, th.name, table[border] td:nth-child(2) { max-width: 20rem; }
 table[border], table[border] tr { font-family: inherit; font-size: inherit; }
 table[border] td { padding: 0.35rem 0.5rem; }
 table[border] td:nth-child(2) { text-align: left; }

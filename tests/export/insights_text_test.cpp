@@ -62,14 +62,13 @@ TEST_F(InsightsText, NamesTheLoadsBucketsByDayWeekOrMonth) {
     const char* firstAxisLabel;
   } cases[] = {
       {evaluation::LoadBucket::Day, {OleDate::FromParts(2026, 5, 4), OleDate::FromParts(2026, 5, 5)}, "Dictations begun per day",
-       "Day", "04.05.2026", "04.05."},
-      // Where the buckets reach into another year, the chart names it.
+       "Day", "04.05.2026", "4.5."},
       {evaluation::LoadBucket::Day, {OleDate::FromParts(2026, 12, 31), OleDate::FromParts(2027, 1, 1)}, "Dictations begun per day",
-       "Day", "31.12.2026", "31.12.2026"},
+       "Day", "31.12.2026", "31.12."},
       {evaluation::LoadBucket::Week, {OleDate::FromParts(2026, 5, 4), OleDate::FromParts(2026, 5, 11)}, "Dictations begun per week",
-       "Week", "Week of 04.05.2026", "04.05."},
+       "Week", "Week of 04.05.2026", "4.5."},
       {evaluation::LoadBucket::Month, {OleDate::FromParts(2026, 9, 1), OleDate::FromParts(2026, 10, 1)},
-       "Dictations begun per month", "Month", "September 2026", "Sep 2026"},
+       "Dictations begun per month", "Month", "September 2026", "Sep"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
@@ -84,7 +83,26 @@ TEST_F(InsightsText, NamesTheLoadsBucketsByDayWeekOrMonth) {
   env::SetLanguage(7, 0);
   EXPECT_EQ(LoadTitle(insights), "Begonnene Diktate pro Monat");
   EXPECT_EQ(BucketLabel(insights, 1), "Oktober 2026");
-  EXPECT_EQ(BucketAxisLabel(insights, 1), "Okt 2026");
+  EXPECT_EQ(BucketAxisLabel(insights, 1), "Okt");
+}
+
+// The chart's day and month in the order of the regional short date, without leading zeros,
+// but keeping them where the year comes first.
+TEST_F(InsightsText, GivesDayAndMonthInTheRegionalOrder) {
+  const OleDate date = OleDate::FromParts(2026, 5, 4);
+  struct Case {
+    const char* shortDateFormat;
+    const char* dayAndMonth;
+  } cases[] = {
+      {"dd.MM.yyyy", "4.5."}, {"M/d/yyyy", "5/4"}, {"dd/MM/yyyy", "4/5"}, {"yyyy-MM-dd", "05-04"}, {"d. M. yyyy", "4. 5."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shortDateFormat);
+    platform::RegionalSettings settings = platform::RegionalSettings::GermanGermany();
+    settings.shortDateFormat = c.shortDateFormat;
+    ovr::testing::ScopedRegionalSettings regional{settings};
+    EXPECT_EQ(DayAndMonth(date), c.dayAndMonth);
+  }
 }
 
 // The turnaround's columns: the implausible dates beside the missing ones and the inconsistent.
