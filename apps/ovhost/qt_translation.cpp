@@ -1,4 +1,4 @@
-// Qt's own texts in the host's language.
+// The host's texts and Qt's own in the host's language.
 #include "ovhost/qt_translation.h"
 
 #include "ovpi/language_ids.h"
@@ -9,12 +9,13 @@
 namespace ovhost {
 
 void QtTranslation::Follow(std::int32_t languageId) {
-  if (installed_) QCoreApplication::removeTranslator(&translator_);
-  installed_ = false;
+  QCoreApplication::removeTranslator(&qtTexts_);
+  QCoreApplication::removeTranslator(&ownTexts_);
   if (languageId != ovpi::kGermanLanguageId) return;
-  if (translator_.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    installed_ = QCoreApplication::installTranslator(&translator_);
+  if (qtTexts_.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&qtTexts_);
   }
+  if (ownTexts_.load(QStringLiteral(":/i18n/ovhost_de.qm"))) QCoreApplication::installTranslator(&ownTexts_);
 }
 
 }  // namespace ovhost

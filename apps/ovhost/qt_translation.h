@@ -1,5 +1,6 @@
-// Qt's own texts (the buttons of message boxes, the file dialogs) in the host's language,
-// from the translations Debian installs with qt6-translations-l10n.
+// The host's texts in its language: its own menus, dialogs and status texts from the
+// translations built into ovhost (translations/ovhost_de.ts), and Qt's own (the buttons of
+// message boxes, the file dialogs) from those Debian installs with qt6-translations-l10n.
 #pragma once
 
 #include <QTranslator>
@@ -10,13 +11,14 @@ namespace ovhost {
 
 class QtTranslation {
  public:
-  // Installs Qt's translation for the Windows language id (7 German, 9 English); without a
-  // translation file Qt speaks English.
+  // Installs the translations for the Windows language id (7 German, 9 English); English
+  // needs none. Widgets made afterwards speak the language; those made before hear of it
+  // through a LanguageChange event.
   void Follow(std::int32_t languageId);
 
  private:
-  QTranslator translator_;
-  bool installed_ = false;
+  QTranslator qtTexts_;
+  QTranslator ownTexts_;
 };
 
 }  // namespace ovhost
