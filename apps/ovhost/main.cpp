@@ -40,6 +40,30 @@ QStringList Arguments(int argc, char** argv) {
   return arguments;
 }
 
+// The main window, with the scripted session when the command line asks for one, until it closes.
+int RunWindow(const ovhost::CommandLine& commandLine) {
+  try {
+    auto settings = std::make_shared<ovhost::HostSettings>(commandLine.parser.value(commandLine.settings),
+                                                           QCoreApplication::applicationDirPath());
+    auto loader = std::make_shared<ovhost::PlugInLoader>();
+    const bool scripted = commandLine.Scripted();
+    ovhost::MainWindow window(settings, loader,
+                              scripted ? ovhost::HostDialogs::Scripted() : ovhost::HostDialogs::Interactive());
+    window.LoadPlugIns();
+    window.show();
+    if (scripted) {
+      ovhost::SessionScript script;
+      script.screenshotFile = commandLine.parser.value(commandLine.screenshot);
+      script.steps = commandLine.ScriptSteps();
+      ovhost::StartScriptedSession(window, std::move(script));
+    }
+    return QApplication::exec();
+  } catch (const std::exception& error) {
+    std::cerr << "ovhost: " << error.what() << '\n';
+    return 1;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,24 +107,5 @@ int main(int argc, char** argv) {
   }
   if (ReportedUsageError(commandLine)) return 2;
 
-  try {
-    auto settings = std::make_shared<ovhost::HostSettings>(commandLine.parser.value(commandLine.settings),
-                                                           QCoreApplication::applicationDirPath());
-    auto loader = std::make_shared<ovhost::PlugInLoader>();
-    const bool scripted = commandLine.Scripted();
-    ovhost::MainWindow window(settings, loader,
-                              scripted ? ovhost::HostDialogs::Scripted() : ovhost::HostDialogs::Interactive());
-    window.LoadPlugIns();
-    window.show();
-    if (scripted) {
-      ovhost::SessionScript script;
-      script.screenshotFile = commandLine.parser.value(commandLine.screenshot);
-      script.steps = commandLine.ScriptSteps();
-      ovhost::StartScriptedSession(window, std::move(script));
-    }
-    return QApplication::exec();
-  } catch (const std::exception& error) {
-    std::cerr << "ovhost: " << error.what() << '\n';
-    return 1;
-  }
+  return RunWindow(commandLine);
 }

@@ -2,9 +2,8 @@
 // then saves the report's page, spreadsheet file and PDF from the File menu, each beside the
 // report under its name, without a dialog; and an action name that is none.
 #include "support/temp_dir.h"
-#include "tree_generator.h"
+#include "this_month_tree.h"
 
-#include <QDate>
 #include <QProcess>
 #include <gmock/gmock.h>
 
@@ -33,16 +32,7 @@ Finished RunOvhost(const QStringList& arguments) {
 class OvhostScriptedSession : public ::testing::Test {
  protected:
   OvhostScriptedSession() {
-    // Within the period the control proposes: the first of this month to today.
-    const QDate today = QDate::currentDate();
-    ovr::bench::TreeSpec spec;
-    spec.root = dir_ / "tree";
-    spec.year = today.year();
-    spec.month = today.month();
-    spec.day = 1;
-    spec.days = 1;
-    spec.dictationsPerDay = 4;
-    ovr::bench::GenerateTree(spec);
+    GenerateThisMonthsTree(dir_ / "tree");
     settings_ = dir_.WriteFile("ovhost.ini", "[Language]\nId=9\n\n[Directories]\nDictationTree=tree\nOutput=out\n"
                                              "PlugIns=" + std::filesystem::path(OVHOST_REAL_PLUGIN).parent_path().string() +
                                              "\n\n[Files]\nLocalINI=OV.ini\nTrace=trace.log\n");
