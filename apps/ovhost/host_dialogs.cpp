@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace ovhost {
 
@@ -20,6 +22,19 @@ HostDialogs HostDialogs::Interactive() {
     QMessageBox::warning(parent, title, message);
   };
   dialogs.openFolder = [](const QUrl& folder) { return QDesktopServices::openUrl(folder); };
+  dialogs.chooseSaveFile = [](QWidget* parent, const QString& title, const QString& proposed, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, title, proposed, filter);
+  };
+  dialogs.choosePrinter = [](QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+  };
+  return dialogs;
+}
+
+HostDialogs HostDialogs::Scripted() {
+  HostDialogs dialogs = Interactive();
+  dialogs.chooseSaveFile = [](QWidget*, const QString&, const QString& proposed, const QString&) { return proposed; };
   return dialogs;
 }
 

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QPrinter;
+
 namespace ovhost {
 
 struct HostDialogs {
@@ -18,9 +20,17 @@ struct HostDialogs {
   std::function<void(QWidget* parent, const QString& title, const QString& message)> showError;
   // Opens a local folder in the desktop's file manager; false when none could be started.
   std::function<bool(const QUrl& folder)> openFolder;
+  // Where to save a file, starting at `proposed`; empty when cancelled. A file already there
+  // has been confirmed for replacing.
+  std::function<QString(QWidget* parent, const QString& title, const QString& proposed, const QString& filter)>
+      chooseSaveFile;
+  // Sets up `printer` as the user chooses; false when cancelled.
+  std::function<bool(QWidget* parent, QPrinter& printer)> choosePrinter;
 
-  // Qt's file dialog and message boxes, and the desktop's services.
+  // Qt's file, print and message dialogs, and the desktop's services.
   static HostDialogs Interactive();
+  // As Interactive, but nobody is asked where a file goes: it stays where the plug-in wrote it.
+  static HostDialogs Scripted();
 };
 
 }  // namespace ovhost

@@ -1,6 +1,7 @@
 // ovhost [--settings FILE]: the desktop host. Loads the plug-ins of its plug-in directory and
-// shows their controls in its main window. With --screenshot it runs a scripted session and
-// saves a picture of the window. --help and --version are answered without a display.
+// shows their controls in its main window. With --select, --click or --action it runs a
+// scripted session, with --screenshot it saves a picture of the window after it. --help,
+// --version and a usage error are answered without a display.
 #include "ovhost/command_line.h"
 #include "ovhost/host_dialogs.h"
 #include "ovhost/host_settings.h"
@@ -25,10 +26,42 @@ void NameApplication() {
   QCoreApplication::setApplicationVersion(QStringLiteral(OVHOST_VERSION));
 }
 
+// The usage error of options that parsed, on stderr; false when there is none.
+bool ReportedUsageError(const ovhost::CommandLine& commandLine) {
+  const QString error = commandLine.UsageError();
+  if (error.isEmpty()) return false;
+  std::cerr << "ovhost: " << error.toStdString() << "; see ovhost --help\n";
+  return true;
+}
+
 QStringList Arguments(int argc, char** argv) {
   QStringList arguments;
   for (int index = 0; index < argc; ++index) arguments << QString::fromLocal8Bit(argv[index]);
   return arguments;
+}
+
+// The main window, with the scripted session when the command line asks for one, until it closes.
+int RunWindow(const ovhost::CommandLine& commandLine) {
+  try {
+    auto settings = std::make_shared<ovhost::HostSettings>(commandLine.parser.value(commandLine.settings),
+                                                           QCoreApplication::applicationDirPath());
+    auto loader = std::make_shared<ovhost::PlugInLoader>();
+    const bool scripted = commandLine.Scripted();
+    ovhost::MainWindow window(settings, loader,
+                              scripted ? ovhost::HostDialogs::Scripted() : ovhost::HostDialogs::Interactive());
+    window.LoadPlugIns();
+    window.show();
+    if (scripted) {
+      ovhost::SessionScript script;
+      script.screenshotFile = commandLine.parser.value(commandLine.screenshot);
+      script.steps = commandLine.ScriptSteps();
+      ovhost::StartScriptedSession(window, std::move(script));
+    }
+    return QApplication::exec();
+  } catch (const std::exception& error) {
+    std::cerr << "ovhost: " << error.what() << '\n';
+    return 1;
+  }
 }
 
 }  // namespace
@@ -54,6 +87,7 @@ int main(int argc, char** argv) {
       QCoreApplication core(argc, argv);
       commandLine.parser.process(core);
     }
+    if (ReportedUsageError(commandLine)) return 2;
   }
 
   // Plug-in controls may show pages with Qt WebEngine, which needs shared OpenGL contexts
@@ -71,23 +105,7 @@ int main(int argc, char** argv) {
               << "; see ovhost --help\n";
     return 2;
   }
+  if (ReportedUsageError(commandLine)) return 2;
 
-  try {
-    auto settings = std::make_shared<ovhost::HostSettings>(commandLine.parser.value(commandLine.settings),
-                                                           QCoreApplication::applicationDirPath());
-    auto loader = std::make_shared<ovhost::PlugInLoader>();
-    ovhost::MainWindow window(settings, loader, ovhost::HostDialogs::Interactive());
-    window.LoadPlugIns();
-    window.show();
-    if (commandLine.parser.isSet(commandLine.screenshot)) {
-      ovhost::SessionScript script;
-      script.screenshotFile = commandLine.parser.value(commandLine.screenshot);
-      script.steps = commandLine.ScriptSteps();
-      ovhost::StartScriptedSession(window, std::move(script));
-    }
-    return QApplication::exec();
-  } catch (const std::exception& error) {
-    std::cerr << "ovhost: " << error.what() << '\n';
-    return 1;
-  }
+  return RunWindow(commandLine);
 }

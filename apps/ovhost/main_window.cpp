@@ -99,6 +99,20 @@ void MainWindow::CreateMenus() {
   update->setShortcut(QKeySequence::Refresh);
   QAction* insights = file->addAction(tr("&Insights"), this, [this] { RequestInsights(); });
   insights->setObjectName(QStringLiteral("actionInsights"));
+  file->addSeparator();
+  for (const auto& [key, caption, objectName, shortcut] :
+       {std::tuple{ovpi::kKeySavePage, tr("&Save page..."), "actionSavePage", QKeySequence(QKeySequence::Save)},
+        std::tuple{ovpi::kKeySavePdf, tr("Save as PD&F..."), "actionSavePdf", QKeySequence()},
+        std::tuple{ovpi::kKeyExportSpreadsheet, tr("&Export for spreadsheet..."), "actionExportSpreadsheet",
+                   QKeySequence()}}) {
+    QAction* action = file->addAction(caption, this, [this, key = key] { RequestReportFile(key); });
+    action->setObjectName(QString::fromLatin1(objectName));
+    action->setShortcut(shortcut);
+  }
+  QAction* print = file->addAction(tr("&Print..."), this, [this] { RequestPrint(); });
+  print->setObjectName(QStringLiteral("actionPrint"));
+  print->setShortcut(QKeySequence::Print);
+  file->addSeparator();
   QAction* tree = file->addAction(tr("&Dictation tree..."), this, [this] { RequestDictationTreeChoice(); });
   tree->setObjectName(QStringLiteral("actionDictationTree"));
   QAction* folder = file->addAction(tr("Open &reports folder"), this, [this] { OpenReportsFolder(); });
@@ -155,7 +169,8 @@ void MainWindow::ConnectHostSignals() {
   });
   connect(actions_.get(), &HostActions::warningTraced, this, [this](const QString& warning) { AddProblem(warning); });
   connect(actions_.get(), &HostActions::documentWritten, this, [this](const QString& path) {
-    ShowNotice(tr("Report written: %1").arg(QDir::toNativeSeparators(path)));
+    if (writtenDuringCommand_ != nullptr) writtenDuringCommand_->append(path);
+    ShowNotice(WrittenNotice(path));
   });
   connect(application_.get(), &HostApplication::plugInControlFailed, this, [this](const QString& name) {
     ShowProblem(tr("The plug-in %1 could not place its control; the trace %2 tells why")

@@ -12,6 +12,7 @@
 #include "ovhost/plugin_loader.h"
 #include "ovhost/problem_list.h"
 #include "ovhost/qt_translation.h"
+#include "ovhost/report_files.h"
 #include "ovhost/trace_log.h"
 
 #include <QActionGroup>
@@ -56,6 +57,11 @@ class MainWindow : public QMainWindow {
   void RequestDictationTreeChoice();
   // Opens the output directory in the desktop's file manager (created when missing).
   void OpenReportsFolder();
+  // Has the plug-in write, beside the report it shows, the file that `key` asks for (one of
+  // ReportFileKinds), then offers to save it elsewhere.
+  void RequestReportFile(std::string_view key);
+  // Has the plug-in write the report's page and prints it through the print dialog.
+  void RequestPrint();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -89,6 +95,11 @@ class MainWindow : public QMainWindow {
   void ReportFailure(const QString& what, const QString& error);
   void SaveSettings();
   void ShowLanguageChoice();
+  // The file of that kind the plug-in wrote when asked; nothing when it wrote none (it has
+  // told the user why).
+  std::optional<QString> WriteReportFile(const ReportFileKind& kind);
+  void SaveReportFile(const ReportFileKind& kind);
+  void PrintReportPage();
 
   std::shared_ptr<HostSettings> settings_;
   std::shared_ptr<PlugInLoader> loader_;
@@ -105,6 +116,7 @@ class MainWindow : public QMainWindow {
   QActionGroup* languages_ = nullptr;
   ProblemList problems_;
   QString notice_;  // the latest notice, unless a problem came after it
+  QStringList* writtenDuringCommand_ = nullptr;  // while a report file is asked for
   int plugInCallDepth_ = 0;
   bool loadRaised_ = false;  // posted after the first show
   bool loadSent_ = false;    // plug-ins have heard of it

@@ -1,7 +1,10 @@
-// The scripted session for pictures of the window.
+// The scripted session.
 #include "ovhost/scripted_session.h"
 
+#include "ovhost/command_line.h"
+
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -26,6 +29,13 @@ bool Fail(const QString& message) {
 bool RunStep(QWidget& window, const QString& step) {
   const QString verb = step.section(' ', 0, 0);
   const QString argument = step.section(' ', 1);
+  if (verb == QLatin1String("action")) {
+    const ScriptedAction* named = ScriptedActionNamed(argument);
+    auto* action = named != nullptr ? window.findChild<QAction*>(QLatin1String(named->objectName)) : nullptr;
+    if (action == nullptr) return Fail(QStringLiteral("no action named %1 to run").arg(argument));
+    action->trigger();
+    return true;
+  }
   if (verb == QLatin1String("click")) {
     auto* button = window.findChild<QAbstractButton*>(argument);
     if (button == nullptr) return Fail(QStringLiteral("no button named %1 to click").arg(argument));
@@ -69,7 +79,7 @@ void StartScriptedSession(QWidget& window, SessionScript script) {
       QCoreApplication::processEvents();
     }
     QTimer::singleShot(shared->settleMilliseconds, &window, [&window, shared] {
-      if (SavePicture(window, shared->screenshotFile)) QCoreApplication::exit(0);
+      if (shared->screenshotFile.isEmpty() || SavePicture(window, shared->screenshotFile)) QCoreApplication::exit(0);
     });
   });
 }

@@ -1,6 +1,6 @@
-// A scripted session for pictures of the window: once the plug-ins' controls are placed, it
-// selects list entries and clicks buttons by object name, as a person would, lets the pages
-// settle, saves a picture of the window and quits. Used by scripts/screenshot.
+// A scripted session: once the plug-ins' controls are placed, it selects list entries, clicks
+// buttons and runs File menu actions by name, as a person would, lets the pages settle, saves
+// a picture of the window when asked and quits. Used by scripts/screenshot.
 #pragma once
 
 #include <QString>
@@ -11,8 +11,8 @@ class QWidget;
 namespace ovhost {
 
 struct SessionScript {
-  QStringList steps;          // "select NAME=TEXT" or "click NAME", in order
-  QString screenshotFile;     // where the picture goes; empty: no scripted session
+  QStringList steps;          // "select NAME=TEXT", "click NAME" or "action NAME", in order
+  QString screenshotFile;     // where the picture goes; empty: none
   int settleMilliseconds = 2500;
 };
 

@@ -1,14 +1,19 @@
 // A tiny plug-in library for the host's tests, built several times under different names
 // (FAKE_NAME). Its connector places its control on the main window's load (asking for the
 // program identifier FAKE_REQUESTED_CONTROL), resizes it and unloads it as a plug-in should;
-// its control is a plain widget that listens to the form's events. Both write what they
+// its control is a plain widget that listens to the form's events and, asked for a report's
+// page, PDF or spreadsheet file, writes Fake.html, Fake.pdf or Fake.csv into the output
+// directory and names it to the host (unless a file "no report shown" lies there). Both write what they
 // receive into a journal, which the tests read through <Name>_Journal. Its program identifiers
 // are those of the plug-in FAKE_CLAIMS (FAKE_NAME itself, unless it claims another's). With
 // FAKE_CREATE_REFUSES set, Create hands out nothing.
+#include "ovpi/action_names.h"
 #include "ovpi/plugin_library.h"
 
 #include <QWidget>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -52,6 +57,7 @@ class FakeControl : public ovpi::IFormExtension {
   // Holds the form as a real control does, so that the host has to break the cycle.
   void Init(const std::shared_ptr<ovpi::icPlugin>& plugIn, const std::shared_ptr<ovpi::icExtendableForm>& form) override {
     form_ = form;
+    plugIn_ = plugIn;
     subscription_ = form->FormEvents()->Subscribe({[this](const ovpi::ActionEvent& event) { OnFormAction(event); }, {}});
     ovpi::Parameters none;
     std::string language;
@@ -66,10 +72,27 @@ class FakeControl : public ovpi::IFormExtension {
   void OnFormAction(const ovpi::ActionEvent& event) {
     Record("form action " + Described(event));
     if (FailOnUpdate() && event.sKey == "UPDATE") throw std::runtime_error("the fake update failed");
+    if (event.eEventCode != ovpi::aeCommand) return;
+    if (event.sKey == ovpi::kKeySavePage) WriteReportFile(".html", "<html><body><h1>Fake report</h1></body></html>\n");
+    if (event.sKey == ovpi::kKeySavePdf) WriteReportFile(".pdf", "%PDF-1.4 fake\n");
+    if (event.sKey == ovpi::kKeyExportSpreadsheet) WriteReportFile(".csv", "Name;Lines\nfake;1\n");
+  }
+
+  void WriteReportFile(const std::string& extension, const std::string& content) {
+    ovpi::Parameters directory{ovpi::kDirectoryOutput};
+    std::string output;
+    plugIn_->Application()->PlugInActions()->ExecuteAction(plugIn_, "PI_GetDirectory", directory, output);
+    if (std::filesystem::exists(std::filesystem::path(output) / "no report shown")) return;
+    const std::string path = (std::filesystem::path(output) / ("Fake" + extension)).string();
+    std::ofstream(path, std::ios::binary) << content;
+    ovpi::Parameters written{path};
+    std::string ignored;
+    plugIn_->Application()->PlugInActions()->ExecuteAction(plugIn_, ovpi::kDocumentWritten, written, ignored);
   }
 
   std::unique_ptr<QWidget> widget_;
   std::shared_ptr<ovpi::icExtendableForm> form_;
+  std::shared_ptr<ovpi::icPlugin> plugIn_;
   ovpi::Subscription subscription_;
 };
 

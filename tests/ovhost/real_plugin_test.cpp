@@ -4,11 +4,10 @@
 #include "window_fixture.h"
 
 #include "ovhost/command_line.h"
-#include "tree_generator.h"
+#include "this_month_tree.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QDate>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -26,16 +25,7 @@ using ::testing::HasSubstr;
 class RealPlugIn : public WindowFixture {
  protected:
   RealPlugIn() {
-    // Within the period the control proposes: the first of this month to today.
-    const QDate today = QDate::currentDate();
-    ovr::bench::TreeSpec spec;
-    spec.root = dir_ / "tree";
-    spec.year = today.year();
-    spec.month = today.month();
-    spec.day = 1;
-    spec.days = 1;
-    spec.dictationsPerDay = 4;
-    ovr::bench::GenerateTree(spec);
+    GenerateThisMonthsTree(dir_ / "tree");
   }
   QWidget* Control() const { return Area()->findChild<QWidget*>(QStringLiteral("ctrlOVRoleStat")); }
 };

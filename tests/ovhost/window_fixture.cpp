@@ -1,6 +1,7 @@
 // A main window over a fake plug-in directory, for the host's window tests.
 #include "window_fixture.h"
 
+#include <QPrinter>
 #include <QTest>
 
 namespace ovhost::testing {
@@ -36,6 +37,16 @@ void WindowFixture::OpenWindowWithSettings(const QString& settingsFile) {
   dialogs.openFolder = [this](const QUrl& folder) {
     openedFolders_.push_back(folder);
     return folderOpens_;
+  };
+  dialogs.chooseSaveFile = [this](QWidget*, const QString& title, const QString& proposed, const QString& filter) {
+    saveDialogs_.append(QStringList{title, proposed, filter}.join(u'|'));
+    return saveTarget_;
+  };
+  dialogs.choosePrinter = [this](QWidget*, QPrinter& printer) {
+    if (printTarget_.isEmpty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printTarget_);
+    return true;
   };
   window_ = std::make_unique<MainWindow>(std::make_shared<HostSettings>(settingsFile, QStringLiteral("/opt/ovhost")),
                                          std::make_shared<PlugInLoader>(), std::move(dialogs));
