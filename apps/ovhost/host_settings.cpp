@@ -147,6 +147,11 @@ std::optional<QString> HostSettings::PlugInSetting(const QString& name) const {
   return document_.Value(kPlugIn, name);
 }
 
+void HostSettings::setPlugInSetting(const QString& name, const QString& value) {
+  document_.setValue(kPlugIn, name, value);
+  changed_ = true;
+}
+
 QString HostSettings::Save() {
   if (!changed_) return {};
   if (!notSavedBecause_.isEmpty()) return QStringLiteral("The settings were not saved: %1").arg(notSavedBecause_);

@@ -51,6 +51,8 @@ class HostSettings {
   // The value of `name` in [PlugIn] as written; nothing for a key that is not there (or an
   // empty name).
   std::optional<QString> PlugInSetting(const QString& name) const;
+  // Sets a key of the [PlugIn] section, for the plug-ins to read.
+  void setPlugInSetting(const QString& name, const QString& value);
 
   // Writes the values set since reading; an error message, or empty. A file that could not be
   // read, or not read whole as text, is never written, so that nothing in it is lost; the values

@@ -22,6 +22,10 @@ namespace ovhost {
 
 namespace {
 
+// The host setting the plug-in takes its regional settings from: system, de-DE or en-US.
+constexpr char kRegionalKey[] = "Regional";
+
+
 const QString kTitle = QStringLiteral("ovhost");
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
@@ -73,6 +77,7 @@ MainWindow::MainWindow(std::shared_ptr<HostSettings> settings, std::shared_ptr<P
   commands_ = new DeferredCommands([this] { return RunActive(); },
                                    [this](const QString& name, const QString& error) { ReportFailure(name, error); },
                                    this);
+  qtTranslation_.Follow(settings_->LanguageId());
   CreateMenus();
   CreateStatusBar();
   ConnectHostSignals();
@@ -93,6 +98,29 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::CreateMenus() {
+  CreateFileMenu();
+  CreateLanguageMenu();
+  CreateRegionalMenu();
+}
+
+void MainWindow::RebuildMenus() {
+  // Menus speak the language they were made in: made again, they speak the one now in force.
+  // Gone once the command that asked for this has ended; nameless until then, so that nothing
+  // finds them by name.
+  for (QAction* action : menuBar()->actions()) {
+    QMenu* menu = action->menu();
+    if (menu == nullptr) continue;
+    for (QAction* item : menu->actions()) item->setObjectName(QString());
+    menu->deleteLater();
+  }
+  menuBar()->clear();
+  for (QActionGroup* group : {languages_, regionals_}) {
+    if (group != nullptr) group->deleteLater();
+  }
+  CreateMenus();
+}
+
+void MainWindow::CreateFileMenu() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
   QAction* update = file->addAction(tr("&Update"), this, [this] { RequestUpdate(); });
   update->setObjectName(QStringLiteral("actionUpdate"));
@@ -121,7 +149,9 @@ void MainWindow::CreateMenus() {
   QAction* quit = file->addAction(tr("&Quit"), this, [this] { close(); });
   quit->setObjectName(QStringLiteral("actionQuit"));
   quit->setShortcut(QKeySequence::Quit);
+}
 
+void MainWindow::CreateLanguageMenu() {
   QMenu* language = menuBar()->addMenu(tr("&Language"));
   languages_ = new QActionGroup(this);
   for (const auto& [id, name, objectName] :
@@ -134,6 +164,47 @@ void MainWindow::CreateMenus() {
     languages_->addAction(action);
   }
   ShowLanguageChoice();
+}
+
+void MainWindow::CreateRegionalMenu() {
+  QMenu* regional = menuBar()->addMenu(tr("&Regional settings"));
+  regionals_ = new QActionGroup(this);
+  for (const auto& [value, name, objectName] :
+       {std::tuple{QStringLiteral("system"), tr("As the &system says (the language's where it says nothing)"),
+                   "actionRegionalSystem"},
+        std::tuple{QStringLiteral("de-DE"), tr("German (&Germany)"), "actionRegionalGerman"},
+        std::tuple{QStringLiteral("en-US"), tr("English (&United States)"), "actionRegionalEnglish"}}) {
+    QAction* action = regional->addAction(name, this, [this, choice = value] { RequestRegional(choice); });
+    action->setObjectName(QString::fromLatin1(objectName));
+    action->setCheckable(true);
+    action->setData(value);
+    regionals_->addAction(action);
+  }
+  ShowRegionalChoice();
+}
+
+void MainWindow::ShowRegionalChoice() {
+  const QString chosen = settings_->PlugInSetting(QString::fromLatin1(kRegionalKey)).value_or(QStringLiteral("system"));
+  for (QAction* action : regionals_->actions()) action->setChecked(action->data().toString() == chosen.trimmed());
+}
+
+void MainWindow::RequestRegional(const QString& choice) {
+  RequestCommand(tr("Regional settings"), [this, choice] { SwitchRegional(choice); });
+}
+
+void MainWindow::SwitchRegional(const QString& choice) {
+  settings_->setPlugInSetting(QString::fromLatin1(kRegionalKey), choice);
+  SaveSettings();
+  ShowRegionalChoice();
+  if (form_->ControlCount() == 0) return;
+  // The plug-in takes its regional settings when its control starts.
+  const bool reload = dialogs_.askYesNo(
+      this, tr("Regional settings"),
+      tr("Dates and numbers follow the new regional settings once the plug-in's control is loaded again. "
+         "Reload it now?"));
+  if (!reload) return;
+  RaiseWindowEvent(ovpi::weQueryUnload, "weQueryUnload");
+  RaiseWindowEvent(ovpi::weLoad, "weLoad");
 }
 
 void MainWindow::CreateStatusBar() {
@@ -262,7 +333,8 @@ void MainWindow::RequestDictationTreeChoice() {
 void MainWindow::SwitchLanguage(std::int32_t languageId) {
   settings_->setLanguageId(languageId);
   SaveSettings();
-  ShowLanguageChoice();
+  qtTranslation_.Follow(languageId);
+  RebuildMenus();
   RaiseAction(*application_->ApplicationEvents(), ovpi::aeChanged, ovpi::kKeyLanguage);
   if (form_->ControlCount() == 0) return;
   // Texts fetched from now on follow the language; the captions already shown change only
@@ -334,7 +406,6 @@ void MainWindow::SaveSettings() {
 
 void MainWindow::ShowLanguageChoice() {
   for (QAction* action : languages_->actions()) action->setChecked(action->data().toInt() == settings_->LanguageId());
-  qtTranslation_.Follow(settings_->LanguageId());
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

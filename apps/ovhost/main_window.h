@@ -49,6 +49,7 @@ class MainWindow : public QMainWindow {
 
   // The menu commands; each waits while a run is active.
   void RequestLanguage(std::int32_t languageId);
+  void RequestRegional(const QString& choice);
   void RequestUpdate();
   // Has the plug-ins' controls show the insights of their period ("INSIGHTS").
   void RequestInsights();
@@ -70,11 +71,19 @@ class MainWindow : public QMainWindow {
 
  private:
   void CreateMenus();
+  void CreateFileMenu();
+  void CreateLanguageMenu();
+  void CreateRegionalMenu();
+  // The menus made again in the language now in force.
+  void RebuildMenus();
   void CreateStatusBar();
   void ConnectHostSignals();
   void StartConnector(const std::string& programId);
   void RequestCommand(const QString& name, std::function<void()> command);
   void SwitchLanguage(std::int32_t languageId);
+  // Keeps the regional settings the plug-in takes (the host setting Regional) and offers to
+  // load the control again, which takes them when it starts.
+  void SwitchRegional(const QString& choice);
   void ChooseDictationTree();
   // The folder to take as the dictation tree, the user asked where `chosen` is none; nothing
   // when the tree is to stay.
@@ -95,6 +104,7 @@ class MainWindow : public QMainWindow {
   void ReportFailure(const QString& what, const QString& error);
   void SaveSettings();
   void ShowLanguageChoice();
+  void ShowRegionalChoice();
   // The file of that kind the plug-in wrote when asked; nothing when it wrote none (it has
   // told the user why).
   std::optional<QString> WriteReportFile(const ReportFileKind& kind);
@@ -114,6 +124,7 @@ class MainWindow : public QMainWindow {
   QLabel* progressText_ = nullptr;
   QProgressBar* progressIndicator_ = nullptr;
   QActionGroup* languages_ = nullptr;
+  QActionGroup* regionals_ = nullptr;
   ProblemList problems_;
   QString notice_;  // the latest notice, unless a problem came after it
   QStringList* writtenDuringCommand_ = nullptr;  // while a report file is asked for

@@ -6,6 +6,7 @@
 #include "support/file_fixtures.h"
 
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
@@ -369,6 +370,59 @@ TEST_F(OvhostWindow, QtsOwnTextsFollowTheLanguage) {
   EXPECT_EQ(yes(), QStringLiteral("&Ja"));
   Trigger("actionLanguageEnglish");
   EXPECT_EQ(yes(), QStringLiteral("&Yes"));
+}
+
+// ovhost's own menus speak the host's language, from the start and after a change.
+TEST_F(OvhostWindow, ItsMenusSpeakTheLanguageChosen) {
+  OpenWindow();
+  const auto menuTitles = [this] {
+    QStringList titles;
+    for (QAction* action : window_->menuBar()->actions()) titles << action->text();
+    return titles;
+  };
+  const auto caption = [this](const char* actionName) {
+    const auto* action = window_->findChild<QAction*>(QString::fromLatin1(actionName));
+    return action == nullptr ? QString() : action->text();
+  };
+  EXPECT_EQ(menuTitles(), (QStringList{"&File", "&Language", "&Regional settings"}));
+  Trigger("actionLanguageGerman");
+  EXPECT_EQ(menuTitles(), (QStringList{"&Datei", "&Sprache", "&Regionaleinstellungen"}));
+  EXPECT_EQ(caption("actionSavePdf"), QStringLiteral("Als PD&F speichern..."));
+  EXPECT_TRUE(window_->findChild<QAction*>(QStringLiteral("actionLanguageGerman"))->isChecked());
+  // A window opened in German speaks German from the start.
+  window_.reset();
+  OpenWindowWithSettings(QString::fromStdString(settingsFile_));
+  EXPECT_EQ(menuTitles(), (QStringList{"&Datei", "&Sprache", "&Regionaleinstellungen"}));
+  Trigger("actionLanguageEnglish");
+  EXPECT_EQ(menuTitles(), (QStringList{"&File", "&Language", "&Regional settings"}));
+}
+
+// The regional settings chosen go to the host setting the plug-in reads them from, and the
+// menu shows the choice; the control is loaded again when the user agrees.
+TEST_F(OvhostWindow, RegionalSettingsChosenAreKeptForThePlugIn) {
+  OpenWindow();
+  ShowAndWaitForControl();
+  const auto checked = [this] {
+    for (const char* name : {"actionRegionalSystem", "actionRegionalGerman", "actionRegionalEnglish"}) {
+      if (window_->findChild<QAction*>(QString::fromLatin1(name))->isChecked()) return std::string(name);
+    }
+    return std::string();
+  };
+  EXPECT_EQ(checked(), "actionRegionalSystem");
+  EXPECT_EQ(Execute("PI_GetSetting", {std::string("Regional")}), "");
+  reloadAnswer_ = true;
+  events_.clear();
+  Trigger("actionRegionalGerman");
+  EXPECT_EQ(checked(), "actionRegionalGerman");
+  EXPECT_EQ(SavedSettings().PlugInSetting(QStringLiteral("Regional")), QStringLiteral("de-DE"));
+  EXPECT_EQ(Execute("PI_GetSetting", {std::string("Regional")}), "de-DE");
+  EXPECT_THAT(events_, ElementsAre("app window 4", "app window 1"));
+  EXPECT_EQ(questions_.size(), 1);
+  reloadAnswer_ = false;
+  events_.clear();
+  Trigger("actionRegionalSystem");
+  EXPECT_EQ(SavedSettings().PlugInSetting(QStringLiteral("Regional")), QStringLiteral("system"));
+  EXPECT_TRUE(events_.empty());
 }
 
 TEST_F(OvhostWindow, UpdateAndInsightsGoToTheFormEvents) {

@@ -2,175 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>MainWindow</name>
-    <message>
-        <location filename="../main_window.cpp" line="96"/>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="97"/>
-        <source>&amp;Update</source>
-        <translation>&amp;Aktualisieren</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="100"/>
-        <source>&amp;Insights</source>
-        <translation>&amp;Analyse</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="102"/>
-        <source>&amp;Dictation tree...</source>
-        <translation>&amp;Diktatbaum...</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="104"/>
-        <source>Open &amp;reports folder</source>
-        <translation>&amp;Berichtsordner öffnen</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="107"/>
-        <source>&amp;Quit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="111"/>
-        <source>&amp;Language</source>
-        <translation>&amp;Sprache</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="114"/>
-        <source>&amp;German</source>
-        <translation>&amp;Deutsch</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="115"/>
-        <source>&amp;English</source>
-        <translation>&amp;Englisch</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="158"/>
-        <source>Report written: %1</source>
-        <translation>Bericht geschrieben: %1</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="161"/>
-        <source>The plug-in %1 could not place its control; the trace %2 tells why</source>
-        <translation>Das Plug-in %1 konnte sein Steuerelement nicht einfügen; warum, steht im Protokoll %2</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="168"/>
-        <source>Waiting for the plug-in to finish: %1</source>
-        <translation>Warten, bis das Plug-in fertig ist: %1</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="195"/>
-        <source>No plug-in found in %1</source>
-        <translation>Kein Plug-in in %1 gefunden</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="207"/>
-        <source>%1 is not a connector</source>
-        <translation>%1 ist kein Connector</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="216"/>
-        <source>%1 failed to start: %2</source>
-        <translation>%1 ließ sich nicht starten: %2</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="232"/>
-        <location filename="../main_window.cpp" line="256"/>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="236"/>
-        <source>Update</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="240"/>
-        <source>Insights</source>
-        <translation>Analyse</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="244"/>
-        <location filename="../main_window.cpp" line="283"/>
-        <source>Dictation tree</source>
-        <translation>Diktatbaum</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="257"/>
-        <source>Captions already shown keep their language until the plug-in&apos;s control is loaded again. Reload it now?</source>
-        <translation>Bereits angezeigte Beschriftungen behalten ihre Sprache, bis das Steuerelement des Plug-ins neu geladen wird. Jetzt neu laden?</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="269"/>
-        <source>The dictation tree stays %1</source>
-        <translation>Der Diktatbaum bleibt %1</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="287"/>
-        <source>%1 is no dictation tree: it holds no folder %2.
-
-The dictation tree is probably %3. Take that one?</source>
-        <translation>%1 ist kein Diktatbaum: er enthält keinen Ordner %2.
-
-Der Diktatbaum ist wohl %3. Diesen nehmen?</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="294"/>
-        <source>%1 holds no folder %2, so an evaluation finds no logs there. Take it as the dictation tree all the same?</source>
-        <translation>%1 enthält keinen Ordner %2, eine Auswertung findet dort also keine Protokolle. Trotzdem als Diktatbaum nehmen?</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="307"/>
-        <source>The reports folder %1 cannot be created</source>
-        <translation>Der Berichtsordner %1 kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="312"/>
-        <source>The reports folder %1 could not be opened: no file manager started</source>
-        <translation>Der Berichtsordner %1 ließ sich nicht öffnen: kein Dateimanager startete</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="331"/>
-        <source>Load</source>
-        <translation>Laden</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="341"/>
-        <source>Quit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="370"/>
-        <source>The window event %1</source>
-        <translation>Das Fensterereignis %1</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="376"/>
-        <source>The command %1</source>
-        <translation>Der Befehl %1</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="399"/>
-        <source>point here to see them all</source>
-        <translation>hier zeigen, um alle zu sehen</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="400"/>
-        <source>see the trace %1</source>
-        <translation>siehe Protokoll %1</translation>
-    </message>
-    <message>
-        <location filename="../main_window.cpp" line="407"/>
-        <source>%1 failed: %2</source>
-        <translation>%1 ist fehlgeschlagen: %2</translation>
-    </message>
-</context>
-<context>
     <name>ProblemList</name>
     <message>
         <location filename="../problem_list.cpp" line="17"/>
@@ -186,7 +17,7 @@ Der Diktatbaum ist wohl %3. Diesen nehmen?</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../host_dialogs.cpp" line="13"/>
+        <location filename="../host_dialogs.cpp" line="15"/>
         <source>Dictation tree</source>
         <translation>Diktatbaum</translation>
     </message>
@@ -262,6 +93,321 @@ Der Diktatbaum ist wohl %3. Diesen nehmen?</translation>
         <location filename="../command_line.cpp" line="30"/>
         <source>Copy</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="35"/>
+        <source>File &gt; Save page: NAME.html beside the report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="36"/>
+        <source>File &gt; Save as PDF: NAME.pdf beside the report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="38"/>
+        <source>File &gt; Export for spreadsheet: NAME.csv beside the report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="39"/>
+        <source>File &gt; Open reports folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="40"/>
+        <source>File &gt; Insights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../page_printer.cpp" line="55"/>
+        <source>The page %1 could not be printed</source>
+        <translation>Die Seite %1 konnte nicht gedruckt werden</translation>
+    </message>
+    <message>
+        <location filename="../page_printer.cpp" line="70"/>
+        <source>The page %1 could not be loaded for printing</source>
+        <translation>Die Seite %1 konnte zum Drucken nicht geladen werden</translation>
+    </message>
+    <message>
+        <location filename="../report_files.cpp" line="17"/>
+        <source>Save page</source>
+        <translation>Seite speichern</translation>
+    </message>
+    <message>
+        <location filename="../report_files.cpp" line="17"/>
+        <source>Web pages (*.html)</source>
+        <translation>Webseiten (*.html)</translation>
+    </message>
+    <message>
+        <location filename="../report_files.cpp" line="18"/>
+        <source>Page written: %1</source>
+        <translation>Seite geschrieben: %1</translation>
+    </message>
+    <message>
+        <location filename="../report_files.cpp" line="19"/>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <location filename="../report_files.cpp" line="19"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../report_files.cpp" line="20"/>
+        <source>PDF written: %1</source>
+        <translation>PDF geschrieben: %1</translation>
+    </message>
+    <message>
+        <location filename="../report_files.cpp" line="21"/>
+        <source>Export for spreadsheet</source>
+        <translation>Für Tabellenkalkulation exportieren</translation>
+    </message>
+    <message>
+        <location filename="../report_files.cpp" line="22"/>
+        <source>Spreadsheet files (*.csv)</source>
+        <translation>Tabellendateien (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../report_files.cpp" line="23"/>
+        <source>Spreadsheet file written: %1</source>
+        <translation>Tabellendatei geschrieben: %1</translation>
+    </message>
+    <message>
+        <location filename="../report_files.cpp" line="46"/>
+        <source>Report written: %1</source>
+        <translation>Bericht geschrieben: %1</translation>
+    </message>
+    <message>
+        <location filename="../report_files.cpp" line="52"/>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ovhost::MainWindow</name>
+    <message>
+        <location filename="../main_window.cpp" line="124"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="125"/>
+        <source>&amp;Update</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="128"/>
+        <source>&amp;Insights</source>
+        <translation>A&amp;nalyse</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="132"/>
+        <source>&amp;Save page...</source>
+        <translation>&amp;Seite speichern...</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="133"/>
+        <source>Save as PD&amp;F...</source>
+        <translation>Als PD&amp;F speichern...</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="134"/>
+        <source>&amp;Export for spreadsheet...</source>
+        <translation>Für &amp;Tabellenkalkulation exportieren...</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="140"/>
+        <source>&amp;Print...</source>
+        <translation>D&amp;rucken...</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="144"/>
+        <source>&amp;Dictation tree...</source>
+        <translation>&amp;Diktatbaum...</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="146"/>
+        <source>Open &amp;reports folder</source>
+        <translation>Berichts&amp;ordner öffnen</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="149"/>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="155"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="158"/>
+        <source>&amp;German</source>
+        <translation>&amp;Deutsch</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="159"/>
+        <source>&amp;English</source>
+        <translation>&amp;Englisch</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="170"/>
+        <source>&amp;Regional settings</source>
+        <translation>&amp;Regionaleinstellungen</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="173"/>
+        <source>As the &amp;system says (the language&apos;s where it says nothing)</source>
+        <translation>Wie das &amp;System sagt (die der Sprache, wo es nichts sagt)</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="175"/>
+        <source>German (&amp;Germany)</source>
+        <translation>Deutsch (&amp;Deutschland)</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="176"/>
+        <source>English (&amp;United States)</source>
+        <translation>Englisch (&amp;Vereinigte Staaten)</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="192"/>
+        <location filename="../main_window.cpp" line="202"/>
+        <source>Regional settings</source>
+        <translation>Regionaleinstellungen</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="203"/>
+        <source>Dates and numbers follow the new regional settings once the plug-in&apos;s control is loaded again. Reload it now?</source>
+        <translation>Datum und Zahlen folgen den neuen Regionaleinstellungen, sobald das Steuerelement des Plug-ins neu geladen wird. Jetzt neu laden?</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="247"/>
+        <source>The plug-in %1 could not place its control; the trace %2 tells why</source>
+        <translation>Das Plug-in %1 konnte sein Steuerelement nicht einfügen; warum, steht im Protokoll %2</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="254"/>
+        <source>Waiting for the plug-in to finish: %1</source>
+        <translation>Warten, bis das Plug-in fertig ist: %1</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="281"/>
+        <source>No plug-in found in %1</source>
+        <translation>Kein Plug-in in %1 gefunden</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="293"/>
+        <source>%1 is not a connector</source>
+        <translation>%1 ist kein Connector</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="302"/>
+        <source>%1 failed to start: %2</source>
+        <translation>%1 ließ sich nicht starten: %2</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="318"/>
+        <location filename="../main_window.cpp" line="343"/>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="322"/>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="326"/>
+        <source>Insights</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="330"/>
+        <location filename="../main_window.cpp" line="370"/>
+        <source>Dictation tree</source>
+        <translation>Diktatbaum</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="344"/>
+        <source>Captions already shown keep their language until the plug-in&apos;s control is loaded again. Reload it now?</source>
+        <translation>Bereits angezeigte Beschriftungen behalten ihre Sprache, bis das Steuerelement des Plug-ins neu geladen wird. Jetzt neu laden?</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="356"/>
+        <source>The dictation tree stays %1</source>
+        <translation>Der Diktatbaum bleibt %1</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="374"/>
+        <source>%1 is no dictation tree: it holds no folder %2.
+
+The dictation tree is probably %3. Take that one?</source>
+        <translation>%1 ist kein Diktatbaum: er enthält keinen Ordner %2.
+
+Der Diktatbaum ist wohl %3. Diesen nehmen?</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="381"/>
+        <source>%1 holds no folder %2, so an evaluation finds no logs there. Take it as the dictation tree all the same?</source>
+        <translation>%1 enthält keinen Ordner %2, eine Auswertung findet dort also keine Protokolle. Trotzdem als Diktatbaum nehmen?</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="394"/>
+        <source>The reports folder %1 cannot be created</source>
+        <translation>Der Berichtsordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="399"/>
+        <source>The reports folder %1 could not be opened: no file manager started</source>
+        <translation>Der Berichtsordner %1 ließ sich nicht öffnen: kein Dateimanager startete</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="417"/>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="427"/>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="456"/>
+        <source>The window event %1</source>
+        <translation>Das Fensterereignis %1</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="462"/>
+        <source>The command %1</source>
+        <translation>Der Befehl %1</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="485"/>
+        <source>point here to see them all</source>
+        <translation>hier zeigen, um alle zu sehen</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="486"/>
+        <source>see the trace %1</source>
+        <translation>siehe Protokoll %1</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="493"/>
+        <source>%1 failed: %2</source>
+        <translation>%1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <location filename="../main_window_report_files.cpp" line="28"/>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location filename="../main_window_report_files.cpp" line="61"/>
+        <source>Page printed: %1</source>
+        <translation>Seite gedruckt: %1</translation>
     </message>
 </context>
 </TS>
