@@ -22,6 +22,7 @@ HostDialogs HostDialogs::Interactive() {
     QMessageBox::warning(parent, title, message);
   };
   dialogs.openFolder = [](const QUrl& folder) { return QDesktopServices::openUrl(folder); };
+  dialogs.openPage = [](const QUrl& page) { return QDesktopServices::openUrl(page); };
   dialogs.chooseSaveFile = [](QWidget* parent, const QString& title, const QString& proposed, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, title, proposed, filter);
   };

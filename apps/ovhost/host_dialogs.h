@@ -20,6 +20,8 @@ struct HostDialogs {
   std::function<void(QWidget* parent, const QString& title, const QString& message)> showError;
   // Opens a local folder in the desktop's file manager; false when none could be started.
   std::function<bool(const QUrl& folder)> openFolder;
+  // Opens a local page in the user's default browser; false when none could be started.
+  std::function<bool(const QUrl& page)> openPage;
   // Where to save a file, starting at `proposed`; empty when cancelled. A file already there
   // has been confirmed for replacing.
   std::function<QString(QWidget* parent, const QString& title, const QString& proposed, const QString& filter)>

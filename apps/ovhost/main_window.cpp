@@ -1,6 +1,7 @@
 // The desktop host's main window.
 #include "ovhost/main_window.h"
 
+#include "ovhost/page_window.h"
 #include "ovhost/plugin_call.h"
 #include "ovhost/plugin_name.h"
 #include "ovhost/tree_suggestion.h"
@@ -65,7 +66,8 @@ MainWindow::MainWindow(std::shared_ptr<HostSettings> settings, std::shared_ptr<P
       loader_(std::move(loader)),
       dialogs_(std::move(dialogs)),
       trace_(std::make_shared<TraceLog>(settings_->TraceFile())),
-      actions_(std::make_shared<HostActions>(settings_, trace_)),
+      actions_(std::make_shared<HostActions>(settings_, trace_, SteadyNow,
+                                             [this](const QString& page) { return ShowPage(page); })),
       application_(std::make_shared<HostApplication>(actions_)) {
   setWindowTitle(kTitle);
   resize(1000, 700);
@@ -384,6 +386,18 @@ std::optional<QString> MainWindow::ConfirmedTree(const QString& chosen) {
     return chosen;
   }
   return std::nullopt;
+}
+
+bool MainWindow::ShowPage(const QString& path) {
+  // One window for the pages, brought forward with each new one.
+  if (pageWindow_ == nullptr) pageWindow_ = new PageWindow(dialogs_, this);
+  pageWindow_->setWindowFlag(Qt::Window);
+  pageWindow_->ShowPage(path);
+  pageWindow_->show();
+  pageWindow_->raise();
+  trace_->Write("host", "show the page " + Utf8(path));
+  ShowNotice(tr("The page is shown in its own window: %1").arg(QDir::toNativeSeparators(path)));
+  return true;
 }
 
 void MainWindow::OpenReportsFolder() {

@@ -16,6 +16,7 @@
 #include "ovhost/trace_log.h"
 
 #include <QActionGroup>
+#include <QPointer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
@@ -26,6 +27,8 @@
 #include <vector>
 
 namespace ovhost {
+
+class PageWindow;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -58,6 +61,9 @@ class MainWindow : public QMainWindow {
   void RequestDictationTreeChoice();
   // Opens the output directory in the desktop's file manager (created when missing).
   void OpenReportsFolder();
+  // Shows a page the plug-in wrote (the insights) in ovhost's page window; true, as the page is
+  // then open.
+  bool ShowPage(const QString& path);
   // Has the plug-in write, beside the report it shows, the file that `key` asks for (one of
   // ReportFileKinds), then offers to save it elsewhere.
   void RequestReportFile(std::string_view key);
@@ -114,6 +120,7 @@ class MainWindow : public QMainWindow {
   std::shared_ptr<HostSettings> settings_;
   std::shared_ptr<PlugInLoader> loader_;
   HostDialogs dialogs_;
+  QPointer<PageWindow> pageWindow_;  // the pages the plug-in asks to open, such as the insights
   std::shared_ptr<TraceLog> trace_;
   std::shared_ptr<HostActions> actions_;
   std::shared_ptr<HostApplication> application_;

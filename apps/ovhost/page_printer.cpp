@@ -1,6 +1,7 @@
 // Printing a page that the plug-in wrote.
 #include "ovhost/page_printer.h"
 
+#include "ovhost/local_page.h"
 #include "ovhost/translated.h"
 
 #include <QDir>
@@ -9,26 +10,13 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QUrl>
-#include <QWebEnginePage>
 #include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 #include <memory>
 
 namespace ovhost {
 namespace {
-
-// The page is a local file: anything it would fetch from elsewhere is blocked.
-class LocalFilesOnly : public QWebEngineUrlRequestInterceptor {
- public:
-  using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-  void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-    const QString scheme = info.requestUrl().scheme();
-    if (scheme != QLatin1String("file") && scheme != QLatin1String("data")) info.block(true);
-  }
-};
 
 // One page on its way to one printer; deletes itself once it is done.
 class PrintJob : public QObject {
@@ -38,16 +26,9 @@ class PrintJob : public QObject {
         pagePath_(pagePath),
         printer_(std::move(printer)),
         done_(std::move(done)),
-        profile_(new QWebEngineProfile(this)),  // without a name: off the record
+        profile_(NewLocalProfile(this)),
         view_(std::make_unique<QWebEngineView>()) {
-    profile_->setUrlRequestInterceptor(new LocalFilesOnly(profile_));
-    profile_->setHttpCacheType(QWebEngineProfile::NoCache);
-    auto* page = new QWebEnginePage(profile_, view_.get());
-    QWebEngineSettings* settings = page->settings();
-    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    auto* page = NewLocalPage(profile_, view_.get());
     view_->setPage(page);
     connect(view_.get(), &QWebEngineView::loadFinished, this, [this](bool loaded) { Loaded(loaded); });
     connect(view_.get(), &QWebEngineView::printFinished, this, [this](bool printed) {

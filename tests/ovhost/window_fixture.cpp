@@ -34,6 +34,10 @@ void WindowFixture::OpenWindowWithSettings(const QString& settingsFile) {
     return answer;
   };
   dialogs.showError = [this](QWidget*, const QString&, const QString& message) { errors_.append(message); };
+  dialogs.openPage = [this](const QUrl& page) {
+    openedPages_.push_back(page);
+    return pageOpens_;
+  };
   dialogs.openFolder = [this](const QUrl& folder) {
     openedFolders_.push_back(folder);
     return folderOpens_;

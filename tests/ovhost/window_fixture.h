@@ -57,6 +57,8 @@ class WindowFixture : public ::testing::Test {
   QStringList errors_;
   bool folderOpens_ = true;
   std::vector<QUrl> openedFolders_;
+  bool pageOpens_ = true;
+  std::vector<QUrl> openedPages_;
   QString saveTarget_;       // where the save dialog saves; empty: cancelled
   QStringList saveDialogs_;  // "TITLE|PROPOSED|FILTER" of each save dialog shown
   QString printTarget_;      // the PDF file the print dialog prints into; empty: cancelled
