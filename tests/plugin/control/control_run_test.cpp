@@ -57,6 +57,10 @@ TEST_F(ControlRun, ShowsTheRenderedTableAfterTheClick) {
   }
   // The title lines come before the table, as a browser lays them out.
   EXPECT_LT(text.find("Diktatauswertung"), text.find("Diktate gesamt"));
+  // A German session whose locale says nothing (C.UTF-8) writes and shows German dates.
+  const std::regex germanMoment("erstellt am \\d{2}\\.\\d{2}\\.\\d{4} \\d{2}:\\d{2}");
+  EXPECT_TRUE(std::regex_search(text, germanMoment)) << text;
+  EXPECT_TRUE(std::regex_search(ReadFile(report), germanMoment));
   EXPECT_TRUE(box->shown().empty());
   ExpectButtonsEnabled();
   // The progress ends, then the host hears where the report lies.
