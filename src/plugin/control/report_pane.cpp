@@ -2,6 +2,10 @@
 #include "plugin/control/report_pane.h"
 
 #include "export/web_page.h"
+#include "env/failure_causes.h"
+#include "env/language.h"
+#include "env/text_ids.h"
+#include "platform/file_system.h"
 #include "platform/report_renderer.h"
 
 #include <QAction>
@@ -10,6 +14,7 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -20,6 +25,7 @@
 #include <QWebEngineView>
 
 #include <memory>
+#include <optional>
 
 namespace ovr::plugin {
 namespace {
@@ -158,8 +164,11 @@ bool ReportPane::PrintPageToPdf(const std::string& pagePath, const std::string& 
   QTimer timeout;
   timeout.setSingleShot(true);
   connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-  enum class Step { Loading, Printing, Printed, Failed } step = Step::Loading;
-  const QString pdf = QString::fromStdString(pdfPath);
+  enum class Step { Loading, Printing, Failed } step = Step::Loading;
+  // The engine may answer after the time is up, when this call has returned: its answer goes
+  // to what outlives the call.
+  const auto printed = std::make_shared<std::optional<QByteArray>>();
+  const QPointer<QEventLoop> waiting(&loop);
   connect(page, &QWebEnginePage::loadFinished, &loop, [&](bool loaded) {
     if (step != Step::Loading) return;
     if (!loaded) {
@@ -169,19 +178,35 @@ bool ReportPane::PrintPageToPdf(const std::string& pagePath, const std::string& 
       return;
     }
     step = Step::Printing;
-    page->printToPdf(pdf, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
-                                      QPageLayout::Millimeter));
-  });
-  connect(page, &QWebEnginePage::pdfPrintingFinished, &loop, [&](const QString&, bool printed) {
-    step = printed ? Step::Printed : Step::Failed;
-    if (!printed) error = pdfPath + " could not be written";
-    loop.quit();
+    // Printed into memory and written as a whole, so that no half-written PDF is ever there.
+    page->printToPdf(
+        [printed, waiting](const QByteArray& bytes) {
+          *printed = bytes;
+          if (waiting) waiting->quit();
+        },
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
+                    QPageLayout::Millimeter));
   });
   timeout.start(milliseconds);
   page->load(QUrl::fromLocalFile(QString::fromStdString(pagePath)));
-  if (step != Step::Printed && step != Step::Failed) loop.exec();
-  if (step == Step::Loading || step == Step::Printing) error = "the browser engine did not print " + pagePath + " in time";
-  return step == Step::Printed;
+  if (step != Step::Failed) loop.exec();
+  if (step == Step::Failed) return false;
+  if (!*printed) {
+    error = "the browser engine did not print " + pagePath + " in time";
+    return false;
+  }
+  const QByteArray& pdf = **printed;
+  if (pdf.isEmpty()) {
+    error = "the browser engine could not print " + pagePath;
+    return false;
+  }
+  std::error_code cause;
+  if (platform::WriteFileAtomically(pdfPath, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
+                                    cause)) {
+    return true;
+  }
+  error = env::GetText(env::kTextCannotBeWritten, {pdfPath, env::DescribeCause(cause)});
+  return false;
 }
 
 }  // namespace ovr::plugin

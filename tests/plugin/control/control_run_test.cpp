@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <optional>
 #include <regex>
 
@@ -268,6 +269,9 @@ TEST_F(ControlRun, WritesThePagePdfAndSpreadsheetOfTheShownReportAsTheCommandLin
   const std::string pdf = ReadFile(dir / "out/desk.pdf");
   EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
   EXPECT_THAT(pdf, HasSubstr("/Type /Page"));
+  // Written as the other files are, with the same permissions.
+  EXPECT_EQ(std::filesystem::status(dir / "out/desk.pdf").permissions(),
+            std::filesystem::status(dir / "out/desk.csv").permissions());
 
   QProcess ovrolestat;
   ovrolestat.setProgram(OVROLESTAT_BINARY);
