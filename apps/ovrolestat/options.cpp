@@ -87,13 +87,17 @@ std::vector<CLI::Option*> AddWhatToEvaluate(CLI::App* command, RunOptions& o) {
   auto* yesterday = command->add_flag("--yesterday", o.yesterday, "Yesterday");
   auto* lastWeek = command->add_flag("--last-week", o.lastWeek,
                                      "The previous calendar week, starting on the regional first day of the week");
-  const std::vector<CLI::Option*> periods = {from, months, years, today, yesterday, lastWeek};
+  auto* thisMonth = command->add_flag("--this-month", o.thisMonth, "The current calendar month, the whole of it");
+  auto* lastMonth = command->add_flag("--last-month", o.lastMonth, "The previous calendar month");
+  const std::vector<CLI::Option*> periods = {from, months, years, today, yesterday, lastWeek, thisMonth, lastMonth};
   for (auto* a : periods) {
     for (auto* b : periods) {
       if (a != b) a->excludes(b);
     }
   }
-  to->excludes(months)->excludes(years)->excludes(today)->excludes(yesterday)->excludes(lastWeek);
+  for (auto* other : periods) {
+    if (other != from) to->excludes(other);
+  }
   return periods;
 }
 
@@ -187,12 +191,14 @@ void AddRunOptions(CLI::App* command, RunOptions& o, const std::string& defaultN
   AddBehaviour(command, o);
   AddFilters(command, o);
   command->footer(
-      "Give one period: --from with --to, --months, --years, --today, --yesterday or --last-week. "
+      "Give one period: --from with --to, --months, --years, --today, --yesterday, --last-week, --this-month or "
+      "--last-month. "
       "--with-circulate and --without-circulate, --finished and --unfinished exclude each other.");
   command->callback([periods, &o] {
     const bool anyPeriod = std::any_of(periods.begin(), periods.end(), [](CLI::Option* option) { return option->count() > 0; });
     if (!anyPeriod) {
-      throw CLI::RequiredError("a period: --from/--to, --months, --years, --today, --yesterday or --last-week");
+      throw CLI::RequiredError(
+          "a period: --from/--to, --months, --years, --today, --yesterday, --last-week, --this-month or --last-month");
     }
     if (o.language.empty()) o.language = std::to_string(env::LanguageOfProcessLocale());
   });
@@ -232,6 +238,8 @@ plugin::EvaluationPeriod PeriodOf(const RunOptions& o) {
   if (o.today) return plugin::TodayPeriod(today);
   if (o.yesterday) return plugin::YesterdayPeriod(today);
   if (o.lastWeek) return plugin::LastWeekPeriod(today);
+  if (o.thisMonth) return plugin::ThisMonthPeriod(today);
+  if (o.lastMonth) return plugin::LastMonthPeriod(today);
   if (!o.months.empty()) {
     const auto [first, last] = Range(o.months);
     const auto [startYear, startMonth] = ParseMonth(first);

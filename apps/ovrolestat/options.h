@@ -21,7 +21,7 @@ struct RunOptions {
   std::string tree;
   logs::enumEvaluationType by = logs::etByAll;  // --by author or typist
   std::string from, to, months, years;
-  bool today = false, yesterday = false, lastWeek = false;
+  bool today = false, yesterday = false, lastWeek = false, thisMonth = false, lastMonth = false;
   std::string out = ".";
   std::string name;
   std::optional<bool> withCirculate;

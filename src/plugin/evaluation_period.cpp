@@ -105,6 +105,18 @@ EvaluationPeriod LastWeekPeriod(const OleDate& today) {
   return DayRange(start, start.AddDays(6));
 }
 
+EvaluationPeriod ThisMonthPeriod(const OleDate& today) {
+  const auto parts = today.Parts();
+  return MonthPeriod(parts.year, parts.month, parts.year, parts.month);
+}
+
+EvaluationPeriod LastMonthPeriod(const OleDate& today) {
+  const auto parts = today.Parts();
+  const std::int32_t year = parts.month == 1 ? parts.year - 1 : parts.year;
+  const std::int32_t month = parts.month == 1 ? 12 : parts.month - 1;
+  return MonthPeriod(year, month, year, month);
+}
+
 std::string KindText(logs::enumEvaluationType evaluationType) {
   return env::GetText(evaluationType == logs::etByAuthor ? env::kTextPerAuthor : env::kTextPerTypist);
 }

@@ -45,6 +45,10 @@ EvaluationPeriod YearPeriod(std::int32_t startYear, std::int32_t endYear);
 EvaluationPeriod TodayPeriod(const platform::OleDate& today);
 EvaluationPeriod YesterdayPeriod(const platform::OleDate& today);
 EvaluationPeriod LastWeekPeriod(const platform::OleDate& today);
+// The whole calendar month of that day, and the one before it (December of the year before in
+// January), as the month range of one month gives them.
+EvaluationPeriod ThisMonthPeriod(const platform::OleDate& today);
+EvaluationPeriod LastMonthPeriod(const platform::OleDate& today);
 
 // Text 1008 (by typist) or 1009 (by author).
 std::string KindText(logs::enumEvaluationType evaluationType);

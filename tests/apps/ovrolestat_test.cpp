@@ -514,5 +514,33 @@ TEST_F(Ovrolestat, PrintsItsVersionAndHelp) {
   EXPECT_NE(result.out.find("--tree DIR (required)"), std::string::npos) << result.out;
 }
 
+// --last-month and --this-month take the calendar month of the run's day and the one before:
+// in January the December of the year before. They are periods like the others: one at a time.
+TEST(OvrolestatMonths, LastAndThisMonthFollowTheDayOfTheRun) {
+  const struct {
+    const char* now;
+    const char* option;
+    const char* report;
+  } cases[] = {
+      {"2027-01-15T10:00:00", "--last-month", "EvalSB_20261201_20261231.xml"},
+      {"2027-01-15T10:00:00", "--this-month", "EvalSB_20270101_20270131.xml"},
+      {"2028-03-01T00:00:00", "--last-month", "EvalSB_20280201_20280229.xml"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.now) + " " + c.option);
+    const ovr::testing::TempDir dir;
+    const Result result = ovr::testing::RunOvrolestat(
+        dir, {"evaluate", "--tree", OVR_EXAMPLE_TREE, "--by", "author", c.option, "--out", dir / "out", "--quiet"},
+        std::vector<std::string>{"PATH=/usr/bin:/bin", "HOME=" + dir / "home", std::string("OVROLESTAT_NOW=") + c.now});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(ovr::testing::PathExists(dir / ("out/" + std::string(c.report)))) << result.err;
+  }
+  const ovr::testing::TempDir dir;
+  const Result both = ovr::testing::RunOvrolestat(
+      dir, {"evaluate", "--tree", OVR_EXAMPLE_TREE, "--by", "author", "--last-month", "--this-month", "--out", dir / "out"});
+  EXPECT_EQ(both.exitCode, 2);
+  EXPECT_FALSE(ovr::testing::PathExists(dir / "out"));
+}
+
 }  // namespace
 }  // namespace ovr::cli

@@ -80,6 +80,36 @@ TEST_F(EvaluationPeriodTest, QuickChoicesCoverWholeDaysAndThePreviousWeek) {
   EXPECT_EQ(YesterdayPeriod(newYear).end, OleDate::FromParts(2025, 12, 31, 23, 59, 59));
 }
 
+// The current and the previous calendar month of a day, whole: the previous one of a January is
+// the December of the year before, and a February has its length in its year.
+TEST_F(EvaluationPeriodTest, ThisAndLastMonthAreWholeCalendarMonths) {
+  const struct {
+    OleDate today;
+    OleDate thisStart, thisEnd, lastStart, lastEnd;
+    const char* lastLabel;
+  } cases[] = {
+      {OleDate::FromParts(2027, 1, 15, 10, 0, 0), OleDate::FromParts(2027, 1, 1),
+       OleDate::FromParts(2027, 1, 31, 23, 59, 59), OleDate::FromParts(2026, 12, 1),
+       OleDate::FromParts(2026, 12, 31, 23, 59, 59), "Dezember 2026"},
+      {OleDate::FromParts(2028, 3, 1), OleDate::FromParts(2028, 3, 1), OleDate::FromParts(2028, 3, 31, 23, 59, 59),
+       OleDate::FromParts(2028, 2, 1), OleDate::FromParts(2028, 2, 29, 23, 59, 59), "Februar 2028"},
+      {OleDate::FromParts(2026, 12, 31, 23, 59, 59), OleDate::FromParts(2026, 12, 1),
+       OleDate::FromParts(2026, 12, 31, 23, 59, 59), OleDate::FromParts(2026, 11, 1),
+       OleDate::FromParts(2026, 11, 30, 23, 59, 59), "November 2026"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lastLabel);
+    const auto thisMonth = ThisMonthPeriod(c.today);
+    EXPECT_EQ(thisMonth.start, c.thisStart);
+    EXPECT_EQ(thisMonth.end, c.thisEnd);
+    const auto lastMonth = LastMonthPeriod(c.today);
+    EXPECT_EQ(lastMonth.start, c.lastStart);
+    EXPECT_EQ(lastMonth.end, c.lastEnd);
+    EXPECT_EQ(lastMonth.startLabel, c.lastLabel);
+    EXPECT_EQ(lastMonth.endLabel, c.lastLabel);
+  }
+}
+
 // A month range across the turn of a year: each end has its own month and year, and a
 // February its length in that year. The control's lists give the months' names.
 TEST_F(EvaluationPeriodTest, MonthRangesAcrossAYearEndLabelEachEndWithItsOwnMonthAndYear) {
