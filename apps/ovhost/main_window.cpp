@@ -390,8 +390,10 @@ std::optional<QString> MainWindow::ConfirmedTree(const QString& chosen) {
 
 bool MainWindow::ShowPage(const QString& path) {
   // One window for the pages, brought forward with each new one.
-  if (pageWindow_ == nullptr) pageWindow_ = new PageWindow(dialogs_, this);
-  pageWindow_->setWindowFlag(Qt::Window);
+  if (pageWindow_ == nullptr) {
+    pageWindow_ = new PageWindow(dialogs_, this);
+    pageWindow_->setWindowFlag(Qt::Window);  // a window of its own, not a part of this one
+  }
   pageWindow_->ShowPage(path);
   pageWindow_->show();
   pageWindow_->raise();
