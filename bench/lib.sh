@@ -140,13 +140,15 @@ evaluate() {  # report-name tree by from to
     --out "$scratch/out" --name "$1" --without-circulate --quiet --yes --lang en --regional en-US "${ovrolestat_args[@]}"
 }
 
-insights() {  # tree by from to
+insights() {  # tree by from to [more options]
   measure /dev/null "$ovrolestat_program" insights --tree "$1" --by "$2" --from "$3" --to "$4" \
-    --without-circulate --quiet --lang en --regional en-US "${ovrolestat_args[@]}"
+    --without-circulate --quiet --lang en --regional en-US "${ovrolestat_args[@]}" "${@:5}"
 }
 
 # An ovrolestat of a commit from before the insights cannot be asked for them.
 has_insights() { "$ovrolestat_program" insights --help >/dev/null 2>&1; }
+# Nor one from before the comparison with the period before for `--compare`.
+has_comparison() { "$ovrolestat_program" insights --help 2>/dev/null | grep -q -- --compare; }
 
 # The dictations a report counts: the sum row's total (by author) or finished (by typist).
 reported_count() {
