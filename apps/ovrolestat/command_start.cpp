@@ -10,6 +10,7 @@
 #include "env/plugin_startup.h"
 #include "env/startup_values.h"
 #include "env/text_ids.h"
+#include "export/organisation.h"
 #include "logs/requests_in_flight.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
@@ -51,6 +52,9 @@ HostAnswers AnswersOf(const RunOptions& o, const std::string& tree, const std::s
   answers.outputDirectory = out;
   if (const auto requests = logs::ParseRequestsInFlight(o.requests)) {
     answers.settings[std::string(logs::kRequestsInFlightSetting)] = std::to_string(*requests);
+  }
+  if (const auto organisation = exports::CleanOrganisation(o.organisation); organisation && !organisation->empty()) {
+    answers.settings[std::string(exports::kOrganisationSetting)] = *organisation;
   }
   return answers;
 }

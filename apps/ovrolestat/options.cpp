@@ -3,6 +3,7 @@
 
 #include "env/plugin_startup.h"
 #include "evaluation/priority_class.h"
+#include "export/organisation.h"
 #include "logs/dictation_enums.h"
 #include "logs/requests_in_flight.h"
 #include "ovpi/language_ids.h"
@@ -134,6 +135,14 @@ void AddWhereAndHow(CLI::App* command, RunOptions& o, const std::string& default
                       "the language's: de-DE for German, en-US for English)")
       ->check(CLI::IsMember({"de-DE", "en-US", "system"}))
       ->option_text("de-DE|en-US|system");
+  command->add_option("--organisation", o.organisation, "The practice's name, above the title of the page --html writes")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            return exports::CleanOrganisation(text) ? std::string()
+                                                    : "the name holds a control character or is not UTF-8 text";
+          },
+          "PRACTICE"))
+      ->option_text("PRACTICE");
 }
 
 // How the run behaves and what it shows.

@@ -30,6 +30,7 @@ struct RunOptions {
   std::string regional;  // de-DE, en-US, system
   std::string trace;
   std::string requests;  // file requests in flight, 1 to 256; empty for the plug-in's default
+  std::string organisation;  // the practice's name on the pages; empty for none
   bool html = false;
   std::string format = "table";  // what stdout shows: table, csv, tsv or json
   bool csv = false;              // also write NAME.csv

@@ -94,6 +94,7 @@
   X(kTextBadSetting, 19290)                                                                         \
   X(kTextBadChoiceSetting, 19291)                                                                   \
   X(kTextNoReportShown, 19292)                                                                      \
+  X(kTextBadOrganisationSetting, 19600)                                                             \
   /* The log search: a tree that goes away during a run, lengths and logs it cannot count. */       \
   X(kTextNoLongerReached, 19250)                                                                    \
   X(kTextNoLongerThere, 19251)                                                                      \

@@ -150,7 +150,8 @@ std::optional<std::string> BuildHtmlPage(std::string_view renderedHtml, const Ht
   htmlNodeDumpFormatOutput(output, tableDocument.get(), table, nullptr, 1);
   std::optional<std::string> text;
   if (xmlOutputBufferFlush(output) >= 0 && output->error == 0) {
-    WebPage page{context.languageTag, parts.headings.empty() ? std::string() : parts.headings.front(), {}, {}};
+    WebPage page{context.languageTag, parts.headings.empty() ? std::string() : parts.headings.front(), {}, {},
+                 context.organisation};
     for (std::size_t h = 1; h < parts.headings.size(); ++h) page.subtitles.push_back(parts.headings[h]);
     page.body.assign(reinterpret_cast<const char*>(xmlOutputBufferGetContent(output)), xmlOutputBufferGetSize(output));
     page.body += "\n";

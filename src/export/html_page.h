@@ -21,6 +21,7 @@ struct HtmlPageContext {
   // in order; the sum row is set apart. Ignored when the rendering has another number of rows.
   std::vector<std::string> rowTypes;
   std::string languageTag;  // "de", "en"; empty for none
+  std::string organisation = {};  // the practice's name above the title; none when blank
 };
 
 // The page from the rendering's first table and its non-empty headings (h1 to h6): the first

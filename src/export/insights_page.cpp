@@ -88,7 +88,8 @@ std::string LoadSection(const evaluation::Insights& insights) {
 
 std::string BuildInsightsPage(const evaluation::Insights& insights, const InsightsHeading& heading) {
   WebPage page{heading.languageTag, heading.title, {heading.subTitle + " \xC2\xB7 " + env::GetText(env::kTextDictations) +
-                                                    ": " + std::to_string(insights.all.dictations)}, {}};
+                                                    ": " + std::to_string(insights.all.dictations)}, {},
+               heading.organisation};
   if (insights.DateOrderSuspect()) {
     page.body += "<p class=\"warning\">" +
                  EscapeMarkup(env::GetText(env::kTextDateOrder, {std::to_string(insights.swappedBeginDates),

@@ -13,6 +13,7 @@ struct InsightsHeading {
   std::string title;
   std::string subTitle;
   std::string languageTag;  // "de", "en"; empty for none
+  std::string organisation = {};  // the practice's name above the title; none when blank
 };
 
 std::string BuildInsightsPage(const evaluation::Insights& insights, const InsightsHeading& heading);

@@ -7,6 +7,7 @@
 #include "env/text_ids.h"
 #include "evaluation/report_schema.h"
 #include "export/html_page.h"
+#include "export/organisation.h"
 #include "export/report_csv.h"
 #include "platform/file_system.h"
 #include "platform/regional_settings.h"
@@ -37,7 +38,7 @@ bool WriteReportPage(const std::string& reportPath, const std::vector<evaluation
                      logs::enumEvaluationType evaluationType, std::string_view languageTag,
                      const std::string& pagePath, std::string& error) {
   const HtmlPageContext context{evaluation::ReportColumnsOf(evaluationType, env::Startup().WithCirculate),
-                                RenderedRowTypes(rows), std::string(languageTag)};
+                                RenderedRowTypes(rows), std::string(languageTag), HostOrganisation()};
   const auto rendering = platform::RenderReport(reportPath, error);
   const auto page = rendering ? BuildHtmlPage(*rendering, context, error) : std::nullopt;
   return page && WriteFile(pagePath, *page, error);

@@ -14,7 +14,8 @@
 namespace ovr::exports {
 
 // The report's page: its rendering through its stylesheet, with the columns of the type and
-// the rows read from the report, in the language of `languageTag` ("de", "en"). False, with
+// the rows read from the report, in the language of `languageTag` ("de", "en"), with the
+// practice's name the host sets (HostOrganisation) above the title. False, with
 // `error` saying why in a sentence naming the file, when it cannot be built or written.
 bool WriteReportPage(const std::string& reportPath, const std::vector<evaluation::ReportRow>& rows,
                      logs::enumEvaluationType evaluationType, std::string_view languageTag,

@@ -1,6 +1,8 @@
 // The frame of the HTML pages.
 #include "export/web_page.h"
 
+#include "platform/text.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -15,11 +17,13 @@ namespace {
 // window break every name inside its words); numbers never break. The report's own rendering (the pane shows it) has no classes: its names are the
 // second cell of each row of the bordered table, left like the page's, and its table takes
 // the page's font (the rendering's own style and its quirks mode give tables a font of their
-// own).
+// own). The practice's name above the title wraps, inside a word too where one is longer than
+// the line, and stays with the title on paper.
 constexpr std::string_view kPageStyle = R"(
 :root { color-scheme: light; }
 body { margin: 2rem; color: #1f1d2e; background: #ffffff;
   font-family: "Segoe UI", "Noto Sans", "DejaVu Sans", Arial, Helvetica, sans-serif; font-size: 15px; }
+p.organisation { margin: 0 0 0.25rem; max-width: 60rem; color: #4b4864; font-size: 0.95rem; font-weight: 600; overflow-wrap: break-word; }
 h1 { margin: 0 0 0.3rem; font-size: 1.3rem; font-weight: 600; }
 h2 { margin: 1.8rem 0 0.5rem; font-size: 1.1rem; font-weight: 600; }
 p.subtitle { margin: 0 0 1.2rem; color: #4b4864; }
@@ -58,22 +62,44 @@ svg.chart .all { font-weight: 700; }
   tr, figure { break-inside: avoid; }
   th, td { padding: 0.25rem 0.5rem; print-color-adjust: exact; -webkit-print-color-adjust: exact; }
   div.wide { overflow: visible; }
+  p.organisation { max-width: none; break-after: avoid; }
 }
 )";
+
+// Where a tag of that lower-case opening begins, written in any case; npos for none.
+std::size_t FindTag(std::string_view html, std::string_view tag) {
+  const auto found = std::search(html.begin(), html.end(), tag.begin(), tag.end(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == b;
+  });
+  return found == html.end() ? std::string::npos : static_cast<std::size_t>(found - html.begin());
+}
+
+// The practice's name as the line above the title; nothing for a blank one.
+std::string OrganisationLine(std::string_view organisation) {
+  const std::string_view name = platform::TrimBlanks(organisation);
+  if (name.empty()) return {};
+  return "<p class=\"organisation\">" + EscapeMarkup(name) + "</p>\n";
+}
 
 }  // namespace
 
 std::string_view PageStyle() { return kPageStyle; }
 
-std::string WithPageStyle(std::string_view html) {
+std::string WithPageStyle(std::string_view html, std::string_view organisation) {
+  std::string page(html);
   const std::string style = "<style>" + std::string(kPageStyle) + "</style>\n";
+  const std::size_t headEnd = FindTag(page, "</head>");  // before the stylesheet goes in
+  page.insert(headEnd == std::string::npos ? 0 : headEnd, style);
+  const std::string line = OrganisationLine(organisation);
+  if (line.empty()) return page;
+  // First in the body; without a body tag, right after the head, or after the stylesheet.
   constexpr std::string_view kHeadEnd = "</head>";
-  const auto headEnd = std::search(html.begin(), html.end(), kHeadEnd.begin(), kHeadEnd.end(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == b;
-  });
-  if (headEnd == html.end()) return style + std::string(html);
-  const auto at = static_cast<std::size_t>(headEnd - html.begin());
-  return std::string(html.substr(0, at)) + style + std::string(html.substr(at));
+  std::size_t at = headEnd == std::string::npos ? style.size() : headEnd + style.size() + kHeadEnd.size();
+  if (const std::size_t bodyStart = FindTag(page, "<body"); bodyStart != std::string::npos) {
+    if (const std::size_t bodyEnd = page.find('>', bodyStart); bodyEnd != std::string::npos) at = bodyEnd + 1;
+  }
+  page.insert(at, "\n" + line);
+  return page;
 }
 
 std::string BuildWebPage(const WebPage& page) {
@@ -83,6 +109,7 @@ std::string BuildWebPage(const WebPage& page) {
   html += "<title>" + EscapeMarkup(page.title) + "</title>\n<style>";
   html.append(kPageStyle);
   html += "</style>\n</head>\n<body>\n";
+  html += OrganisationLine(page.organisation);
   if (!page.title.empty()) html += "<h1>" + EscapeMarkup(page.title) + "</h1>\n";
   for (const auto& subtitle : page.subtitles) html += "<p class=\"subtitle\">" + EscapeMarkup(subtitle) + "</p>\n";
   return html + page.body + "</body>\n</html>\n";

@@ -14,6 +14,9 @@ struct WebPage {
   std::string title;        // also the page's h1; none when empty
   std::vector<std::string> subtitles;
   std::string body;  // markup, after the subtitles
+  // The practice's name, as text: a line of its own above the title, on every page alike;
+  // none when blank.
+  std::string organisation = {};
 };
 
 // The page as HTML5, text in UTF-8, with the one stylesheet of our pages.
@@ -24,8 +27,9 @@ std::string_view PageStyle();
 
 // A page of another's making (the report's own rendering, as the pane shows it) with that
 // stylesheet added at the end of its head, after its own style, so that names are isolated
-// and wrap there too; a page without a head gets it first.
-std::string WithPageStyle(std::string_view html);
+// and wrap there too; a page without a head gets it first. A practice's name that is not
+// blank goes first in its body, as on our own pages (after the stylesheet when it has none).
+std::string WithPageStyle(std::string_view html, std::string_view organisation = {});
 
 // Text with the characters that markup gives a meaning (& < > " ') written as references, and
 // control characters (but tab and line ends) as U+FFFD, so that the markup stays well formed.

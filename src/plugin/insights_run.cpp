@@ -9,6 +9,7 @@
 #include "env/startup_values.h"
 #include "env/text_ids.h"
 #include "export/insights_page.h"
+#include "export/organisation.h"
 #include "logs/clsLogFiles.h"
 #include "logs/dictation_enums.h"
 #include "logs/path_text.h"
@@ -58,7 +59,8 @@ Collected Collect(const InsightsRequest& request, const std::string& logRoot, co
 std::optional<RunStop> WritePage(const InsightsRequest& request, const InsightsOutcome& result) {
   env::ProgressText("Write HTML-File...");
   const std::string page =
-      exports::BuildInsightsPage(*result.insights, {result.title, result.subTitle, request.languageTag});
+      exports::BuildInsightsPage(*result.insights, {result.title, result.subTitle, request.languageTag,
+                                                    exports::HostOrganisation()});
   std::error_code error;
   if (platform::WriteFileAtomically(result.pagePath, page, error)) return std::nullopt;
   return RunStop{RunOutcome::EvaluationFailed,

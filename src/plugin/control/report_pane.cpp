@@ -1,6 +1,7 @@
 // The browser pane.
 #include "plugin/control/report_pane.h"
 
+#include "export/organisation.h"
 #include "export/web_page.h"
 #include "env/failure_causes.h"
 #include "env/language.h"
@@ -83,7 +84,7 @@ void ReportPane::Navigate(std::string_view location) {
 void ReportPane::ShowReport(const std::string& reportPath) {
   std::string error;
   if (const auto html = platform::RenderReport(reportPath, error)) {
-    LoadPage(exports::WithPageStyle(*html));
+    LoadPage(exports::WithPageStyle(*html, exports::HostOrganisation()));
     return;
   }
   LoadPage("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body><p>" + HtmlEscaped(error) +

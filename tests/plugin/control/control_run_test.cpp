@@ -307,5 +307,35 @@ TEST_F(ControlRun, SaysThatNoReportIsShownBeforeAFileOfItIsAskedFor) {
   EXPECT_FALSE(PathExists(dir / "out/EvalSK_20261101_20261115.html"));
 }
 
+// The practice's name the host sets stands first in the pane, on the page and the PDF the
+// host asks for and on the insights' page, as text; the report and its stylesheet never hold it.
+TEST_F(ControlRun, ShowsThePracticesNameOfTheHostSettingOnEveryPageButNotInTheReport) {
+  host->AnswerSetting("Organisation", " Praxis <b>Dr.</b> Meier ");
+  StartUp();
+  control->optEvalType[1]->click();
+  ChooseDays(QDate(2026, 11, 1), QDate(2026, 11, 3));
+  control->txtOutputFileName->setText("desk");
+  RunAndWaitForThePane();
+  const std::string text = PaneText();
+  EXPECT_EQ(text.rfind("Praxis <b>Dr.</b> Meier\n", 0), 0u) << text;
+  EXPECT_LT(text.find("Praxis"), text.find("Diktatauswertung"));
+  for (const char* report : {"out/desk.xml", "out/desk.xsl"}) {
+    EXPECT_THAT(ReadFile(dir / report), Not(HasSubstr("Praxis"))) << report;
+  }
+  const std::string escaped = "<p class=\"organisation\">Praxis &lt;b&gt;Dr.&lt;/b&gt; Meier</p>\n<h1>";
+  for (const char* key : {"SAVE_PDF", "SAVE_PAGE"}) {
+    SCOPED_TRACE(key);
+    std::filesystem::remove(dir / "out/desk.html");
+    form->events().RaiseActionEvent({ovpi::aeCommand, ovpi::wiMain, key});
+    EXPECT_TRUE(box->shown().empty()) << box->shown().front().text;
+    // The PDF is the print of this page.
+    EXPECT_THAT(ReadFile(dir / "out/desk.html"), HasSubstr(escaped));
+  }
+  EXPECT_EQ(ReadFile(dir / "out/desk.pdf").rfind("%PDF-", 0), 0u);
+  host->Answer(std::string(ovpi::kOpenDocument), "1");
+  form->events().RaiseActionEvent({ovpi::aeCommand, ovpi::wiMain, "insights"});
+  EXPECT_THAT(ReadFile(dir / "out/InsightsSB_20261101_20261103.html"), HasSubstr(escaped));
+}
+
 }  // namespace
 }  // namespace ovr::plugin::testing
