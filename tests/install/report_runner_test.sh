@@ -38,7 +38,7 @@ listing() { (cd "$1" && find . -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C
 # A month's report with every format, by author, in German.
 mkdir "$work/out"
 write_conf practice "# the practice's monthly report" "" "tree=$source/examples/dictations" "out=$work/out" \
-  "by=author" "lang=de" "regional = de-DE" "formats=xml,html,csv,insights" "user=$me"
+  "by=author" "lang=de" "regional = de-DE" "formats=xml, html,csv ,insights" "user=$me"
 run_runner practice
 [ "$status" -eq 0 ] || fail "the runner failed ($status): $(cat "$work/stderr")"
 [ ! -s "$work/stdout" ] || fail "the runner printed on stdout: $(cat "$work/stdout")"
@@ -58,7 +58,8 @@ touch "$work/kept/practice-2020-03.xml/inside" "$work/outside.xml"
 ln -s "$work/outside.xml" "$work/kept/practice-2020-02.xml"
 for name in practice-2026-09.xml practice-2026-10-insights.html practice-2027-01.xml practice-notes-2020-01.txt \
             practice-2020-01.xml.bak Practice-2020-01.xml practice-2020-1.xml practice2-2020-01.xml \
-            other-2020-01.xml practice-2020-2020-01.xml practice-insights-2020-01.html; do
+            other-2020-01.xml practice-2020-2020-01.xml practice-insights-2020-01.html practice-2020-13.xml \
+            practice-2020-00.csv; do
   touch "$work/kept/$name"
 done
 mkdir "$work/retention"
@@ -92,12 +93,48 @@ grep -q 'the report of 2026-11 failed' "$work/stderr" || fail "the failed run do
 # shell would touch the files "ran" in the scratch folder, where the runner runs).
 strange="$work/tree \$(touch ran); touch ran2 \`touch ran3\`"
 cp -r "$source/examples/dictations" "$strange"
+# An instance with a dot in its name keeps it in the files' names, and its retention takes the
+# dot as a dot.
 mkdir "$work/strange-out"
-write_conf odd.name_1 "tree=$strange" "out=$work/strange-out" "by=author" "formats=xml" "user=$me"
+touch "$work/strange-out/odd.name_1-2026-01.xml" "$work/strange-out/oddXname_1-2026-01.xml"
+write_conf odd.name_1 "tree=$strange" "out=$work/strange-out" "by=author" "formats=xml" "keep-months=1" "user=$me"
 run_runner odd.name_1
 [ "$status" -eq 0 ] || fail "the tree \"$strange\" was not read as it stands ($status): $(cat "$work/stderr")"
 [ ! -e "$work/ran" ] && [ ! -e "$work/ran2" ] && [ ! -e "$work/ran3" ] || fail "a value of the file was run as a command"
-[ -f "$work/strange-out/odd.name_1-2026-11.xml" ] || fail "no report of the instance odd.name_1: $(listing "$work/strange-out")"
+expected=".odd.name_1-2026-11.lock odd.name_1-2026-11.xml odd.name_1-2026-11.xsl oddXname_1-2026-01.xml "
+[ "$(listing "$work/strange-out")" = "$expected" ] ||
+  fail "the instance odd.name_1 leaves: $(listing "$work/strange-out"), not: $expected"
+
+# The arguments each command gets, recorded by a program in ovrolestat's place: every value one
+# argument as the file has it, the options in the order of the file's keys, organisation only
+# when the file sets it.
+cp -a "$work/prefix" "$work/recording"
+cat >"$work/recording/bin/ovrolestat" <<'RECORDER'
+#!/bin/sh
+printf '%s\n' "$@" "--" >>"$RECORD"
+RECORDER
+recorder_runner="$work/recording/libexec/ovrolestat/ovrolestat-report"
+export RECORD="$work/record"
+organisation='Praxis "Dr. Ötzi" $(touch ran); echo & Co `id`'
+write_conf practice "tree=/srv/dictation tree" "out=/srv/-out" "by=typist" "regional=en-US" "formats=insights,csv" \
+  "organisation = $organisation" "user='$me'"
+(cd "$work" && "$recorder_runner" practice) || fail "the runner failed with the recorder"
+expected=$(printf '%s\n' evaluate "--tree=/srv/dictation tree" --out=/srv/-out --by=typist --last-month --quiet --yes \
+  --regional=en-US "--organisation=$organisation" --name=practice-2026-11.xml --csv -- \
+  insights "--tree=/srv/dictation tree" --out=/srv/-out --by=typist --last-month --quiet --yes \
+  --regional=en-US "--organisation=$organisation" --name=practice-2026-11-insights.html --html --)
+[ "$(cat "$RECORD")" = "$expected" ] || fail "the commands got:
+$(cat "$RECORD")
+not:
+$expected"
+[ ! -e "$work/ran" ] || fail "the organisation's name was run as a command"
+rm "$RECORD"
+write_conf practice "tree=/srv/dictation" "out=/srv/out" "by=author" "user=$me"
+(cd "$work" && "$recorder_runner" practice) || fail "the runner failed with the recorder"
+expected=$(printf '%s\n' evaluate --tree=/srv/dictation --out=/srv/out --by=author --last-month --quiet --yes \
+  --name=practice-2026-11.xml --)
+[ "$(cat "$RECORD")" = "$expected" ] || fail "without lang, regional, organisation and formats the command got:
+$(cat "$RECORD")"
 
 # Bad configuration files and instance names: exit 2, a message that names the fault, nothing
 # written. Fields: instance | configuration lines (separated by "|") | what the message says.
@@ -109,6 +146,8 @@ bad_cases=(
   "practice|$good|user=$me|by=author|line 5: \"by\" is given twice"
   "practice|tree=$source/examples/dictations|by=author|user=$me|\"out\" is missing"
   "practice|tree=$source/examples/dictations|out=$work/empty|by=everyone|user=$me|by=everyone is neither author nor typist"
+  "practice|tree=$source/examples/dictations|out=empty|by=author|user=$me|out=empty is no absolute path"
+  "practice|tree=examples/dictations|out=$work/empty|by=author|user=$me|tree=examples/dictations is no absolute path"
   "practice|$good|user=$me|formats=xml,pdf|formats: \"pdf\" is not one of"
   "practice|$good|user=$me|keep-months=-1|keep-months=-1 is no number of months"
   "practice|$good|user=no-such-user-of-ovrolestat|user=no-such-user-of-ovrolestat"
