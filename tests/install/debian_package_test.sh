@@ -59,6 +59,10 @@ while IFS= read -r -d '' file; do
   fi
 done < <(find "$work/cli" -type f -print0)
 
+# The service starts the runner where the package puts it, not where cpack staged it.
+exec_start=$(sed -n 's/^ExecStart=//p' "$work/cli/usr/lib/systemd/system/ovrolestat-report@.service")
+[ "$exec_start" = "/usr/libexec/ovrolestat/ovrolestat-report %i" ] || fail "the packaged service starts \"$exec_start\""
+
 desktop_depends=$(field "$desktop" Depends)
 version=$(field "$cli" Version)
 grep -qF "ovrolestat (= $version)" <<<"$desktop_depends" ||
