@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, moves the prefix elsewhere, and runs the
 # installed ovrolestat on the example tree: the programs, the plug-in, the language files and
-# the man pages, ovhost's desktop entry and icon are where they belong, and the program finds its texts relative to itself.
+# the man pages, ovhost's desktop entry and icon, the monthly report's runner, units and example
+# are where they belong, and the program finds its texts relative to itself.
 # Usage: installed_programs_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
@@ -13,7 +14,9 @@ cmake --install "$build" --prefix "$work/prefix" >/dev/null
 for file in bin/ovrolestat bin/ovhost lib/ovhost/plugins/libOVRoleStat.so share/ovrolestat/OVRoleStat.orl \
             share/ovrolestat/OVStd.orl share/man/man1/ovrolestat.1.gz share/man/man1/ovhost.1.gz \
             share/applications/ovhost.desktop share/icons/hicolor/scalable/apps/ovhost.svg \
-            share/doc/ovrolestat/copyright; do
+            share/doc/ovrolestat/copyright share/doc/ovrolestat/examples/report.conf \
+            libexec/ovrolestat/ovrolestat-report lib/systemd/system/ovrolestat-report@.service \
+            lib/systemd/system/ovrolestat-report@.timer; do
   [ -f "$work/prefix/$file" ] || { echo "not installed: $file" >&2; exit 1; }
 done
 
