@@ -8,7 +8,9 @@
 #include "export/text_table.h"
 #include "platform/date_time_text.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace ovr::exports {
 namespace {
