@@ -149,6 +149,12 @@ HostActions::Answer HostActions::OpenDocumentAnswer(const ovpi::Parameters& para
 HostActions::Answer HostActions::SettingAnswer(const ovpi::Parameters& parameters) {
   const QString name = TrailingText(parameters);
   if (!HasShape(parameters, 0, true) || name.isEmpty()) return {{}, "expected one setting name"};
+  // "Targets/urgent": the key urgent of the [Targets] section.
+  static const QString targets = QStringLiteral("Targets/");
+  if (name.startsWith(targets, Qt::CaseInsensitive)) {
+    if (const auto value = settings_->TargetSetting(name.mid(targets.size()))) return {Utf8(*value), {}};
+    return {{}, "not set in [Targets]"};
+  }
   if (const auto value = settings_->PlugInSetting(name)) return {Utf8(*value), {}};
   return {{}, "not set in [PlugIn]"};
 }

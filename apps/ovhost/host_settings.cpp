@@ -147,6 +147,11 @@ std::optional<QString> HostSettings::PlugInSetting(const QString& name) const {
   return document_.Value(kPlugIn, name);
 }
 
+std::optional<QString> HostSettings::TargetSetting(const QString& name) const {
+  if (name.isEmpty()) return std::nullopt;
+  return document_.Value(QStringLiteral("Targets"), name);
+}
+
 void HostSettings::setPlugInSetting(const QString& name, const QString& value) {
   document_.setValue(kPlugIn, name, value);
   changed_ = true;

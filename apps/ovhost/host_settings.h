@@ -10,6 +10,9 @@
 //                 all three beside the settings file
 //   [PlugIn]      any key: a setting a plug-in asks for by name ("PI_GetSetting"), as the
 //                 text written; none by default, so that the plug-in's own default holds
+//   [Targets]     normal, high, deadline, urgent, blocked: the turnaround target of the
+//                 priority, asked for as "Targets/urgent" …; none by default (the plug-in's
+//                 defaults hold)
 #pragma once
 
 #include "ovhost/ini_document.h"
@@ -51,6 +54,8 @@ class HostSettings {
   // The value of `name` in [PlugIn] as written; nothing for a key that is not there (or an
   // empty name).
   std::optional<QString> PlugInSetting(const QString& name) const;
+  // The value of `name` in [Targets] as written; nothing for a key that is not there.
+  std::optional<QString> TargetSetting(const QString& name) const;
   // Sets a key of the [PlugIn] section, for the plug-ins to read.
   void setPlugInSetting(const QString& name, const QString& value);
 

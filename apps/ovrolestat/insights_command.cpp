@@ -36,6 +36,7 @@ int RunInsights(const RunOptions& o) {
   request.period = started->period;
   request.evaluationType = started->evaluationType;
   request.criteria = CriteriaOf(o);
+  request.targets = TargetsOf(o);
   request.name = o.name;
   request.writePage = o.html;
   request.languageTag = std::string(env::LanguageTag(env::Startup().languageId));

@@ -228,7 +228,25 @@ CLI::App* AddInsightsCommand(CLI::App& app, RunOptions& o) {
       "insights", "Turnaround, open backlog and load over time of the dictations of a period, per person");
   AddRunOptions(insights, o, "InsightsSB_/InsightsSK_ + dates");
   insights->add_flag("--html", o.html, "Also write NAME.html: the tables and charts as one page, ready to print");
+  insights
+      ->add_option("--targets", o.targets,
+                   "Turnaround targets per priority, e.g. urgent=2h,high=8h (durations such as 30m, 4h, 2d, 1d12h, "
+                   "or none); the others keep theirs (default: urgent=4h,high=24h,deadline=48h,normal=72h,"
+                   "blocked=none)")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            evaluation::TurnaroundTargets targets;
+            return evaluation::ApplyTargetList(text, targets);
+          },
+          "LIST"))
+      ->option_text("CLASS=DURATION,...");
   return insights;
+}
+
+evaluation::TurnaroundTargets TargetsOf(const RunOptions& o) {
+  evaluation::TurnaroundTargets targets;
+  if (!o.targets.empty()) evaluation::ApplyTargetList(o.targets, targets);
+  return targets;
 }
 
 evaluation::RecordCriteria CriteriaOf(const RunOptions& o) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "evaluation/record_filter.h"
+#include "evaluation/turnaround_targets.h"
 #include "logs/dictation_enums.h"
 #include "plugin/evaluation_period.h"
 
@@ -40,6 +41,7 @@ struct RunOptions {
   std::string author, typist;
   std::string priority;  // a priority class: normal, high, deadline, urgent, blocked
   bool finished = false, unfinished = false;
+  std::string targets;  // insights: turnaround targets per priority class, "urgent=2h,high=8h"
 };
 
 // Adds the "evaluate" subcommand with its options to the application.
@@ -50,6 +52,9 @@ CLI::App* AddInsightsCommand(CLI::App& app, RunOptions& options);
 // The period the options name, read after the regional settings are in force. Throws
 // CLI::ValidationError with a message for a period that cannot be read.
 plugin::EvaluationPeriod PeriodOf(const RunOptions& options);
+
+// The turnaround targets of --targets over the defaults (checked when the options were read).
+evaluation::TurnaroundTargets TargetsOf(const RunOptions& options);
 
 // The records the filters choose.
 evaluation::RecordCriteria CriteriaOf(const RunOptions& options);

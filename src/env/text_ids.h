@@ -181,7 +181,32 @@
   X(kTextImplausibleDate, 19280)                                                                    \
   X(kTextImplausibleDateShort, 19281)                                                               \
   X(kTextBegunPerMonth, 19282)                                                                      \
-  X(kTextMonth, 19283)
+  X(kTextMonth, 19283)                                                                              \
+  /* The insights: turnaround against targets per priority, and what is overdue now. */            \
+  X(kTextBadTargetSetting, 19500)                                                                   \
+  X(kTextTargetsLine, 19501)                                                                        \
+  X(kTextNoTarget, 19502)                                                                           \
+  X(kTextTargetsTitle, 19503)                                                                       \
+  X(kTextClassAgainstTarget, 19504)                                                                 \
+  X(kTextWithinTarget, 19505)                                                                       \
+  X(kTextWithinTargetShort, 19506)                                                                  \
+  X(kTextTargetsLegend, 19507)                                                                      \
+  X(kTextAllClassesWithTarget, 19508)                                                               \
+  X(kTextWithTarget, 19509)                                                                         \
+  X(kTextShare, 19510)                                                                              \
+  X(kTextTargetsNote, 19511)                                                                        \
+  X(kTextNothingMeasured, 19512)                                                                    \
+  X(kTextOverdueHeading, 19513)                                                                     \
+  X(kTextOverdueTitle, 19514)                                                                       \
+  X(kTextNoneOverdue, 19515)                                                                        \
+  X(kTextMoreOverdue, 19516)                                                                        \
+  X(kTextDayFolder, 19517)                                                                          \
+  X(kTextPriority, 19518)                                                                           \
+  X(kTextAge, 19519)                                                                                \
+  X(kTextLogFile, 19520)                                                                            \
+  X(kTextPercent, 19521)                                                                            \
+  X(kTextClassFigure, 19522)                                                                        \
+  X(kTextClassWithoutTarget, 19523)
 
 // X(name, id) for every text of the standard file shared with the host, OVStd.orl (ids 20000
 // to 29999): the run's questions and messages about directories and files.

@@ -30,6 +30,7 @@ std::int64_t SecondsOf(const OleDate& date) {
 struct Gathering {
   PersonInsights figures;
   std::vector<std::int64_t> turnarounds;
+  std::array<std::vector<std::int64_t>, 5> classTurnarounds;  // in the order of kPriorityClasses
   std::optional<std::int64_t> oldestOpenSecond;  // of the earliest open dictation
 };
 
@@ -85,8 +86,9 @@ Buckets BucketsOf(std::int64_t first, std::int64_t last, int firstDayOfWeek) {
 }
 
 // The median (mean of the middle two for an even count), the nearest-rank 90th percentile
-// and the maximum of the turnarounds.
-void Summarize(std::vector<std::int64_t>& turnarounds, TurnaroundFigures& figures) {
+// and the maximum of the turnarounds, which it sorts.
+template <typename Figures>
+void Summarize(std::vector<std::int64_t>& turnarounds, Figures& figures, std::int64_t& maximumSeconds) {
   figures.measured = static_cast<std::int32_t>(turnarounds.size());
   if (turnarounds.empty()) return;
   std::sort(turnarounds.begin(), turnarounds.end());
@@ -94,14 +96,24 @@ void Summarize(std::vector<std::int64_t>& turnarounds, TurnaroundFigures& figure
   figures.medianSeconds = n % 2 == 1 ? turnarounds[n / 2] : (turnarounds[n / 2 - 1] + turnarounds[n / 2]) / 2;
   const std::size_t rank = (9 * n + 9) / 10;  // the smallest rank of at least 90 % of the values
   figures.percentile90Seconds = turnarounds[rank - 1];
-  figures.maximumSeconds = turnarounds.back();
+  maximumSeconds = turnarounds.back();
 }
 
-std::size_t ClassIndex(PriorityClass priorityClass) {
-  for (std::size_t i = 0; i < std::size(kPriorityClasses); ++i) {
-    if (kPriorityClasses[i] == priorityClass) return i;
+// The figures of each priority class, and how many of each met its target.
+void SummarizeClasses(Gathering& gathering, const TurnaroundTargets& targets) {
+  TurnaroundFigures& figures = gathering.figures.turnaround;
+  for (std::size_t i = 0; i < figures.byClass.size(); ++i) {
+    std::vector<std::int64_t>& turnarounds = gathering.classTurnarounds[i];
+    ClassTurnaround& byClass = figures.byClass[i];
+    std::int64_t longest = 0;
+    Summarize(turnarounds, byClass, longest);
+    if (!targets.seconds[i]) continue;
+    // Sorted: those within the target are the ones before the first above it.
+    byClass.withinTarget = static_cast<std::int32_t>(
+        std::upper_bound(turnarounds.begin(), turnarounds.end(), *targets.seconds[i]) - turnarounds.begin());
+    figures.withTarget += byClass.measured;
+    figures.withinTarget += byClass.withinTarget;
   }
-  return std::size(kPriorityClasses);
 }
 
 // True when the date, with its day and month swapped, falls on `day`.
@@ -119,7 +131,9 @@ struct RecordDays {
   bool inPeriod = false;       // the day lies in the period
 };
 
-void Take(Gathering& gathering, const logs::clsLogFile& record, const RecordDays& days, bool backlogApplies) {
+// `classIndex`: the record's priority class in kPriorityClasses, its size for none.
+void Take(Gathering& gathering, const logs::clsLogFile& record, const RecordDays& days, std::size_t classIndex,
+          bool backlogApplies) {
   PersonInsights& figures = gathering.figures;
   ++figures.dictations;
   if (!days.inPeriod) ++figures.beganElsewhere;
@@ -135,13 +149,13 @@ void Take(Gathering& gathering, const logs::clsLogFile& record, const RecordDays
       ++figures.turnaround.inconsistent;
     } else {
       gathering.turnarounds.push_back(seconds);
+      if (classIndex < gathering.classTurnarounds.size()) gathering.classTurnarounds[classIndex].push_back(seconds);
     }
     return;
   }
   if (!backlogApplies) return;
-  const std::size_t index = ClassIndex(ClassifyPriority(record.DictationPriority()));
-  if (index < figures.backlog.openByClass.size()) {
-    ++figures.backlog.openByClass[index];
+  if (classIndex < figures.backlog.openByClass.size()) {
+    ++figures.backlog.openByClass[classIndex];
   } else {
     ++figures.backlog.openOther;
   }
@@ -151,8 +165,9 @@ void Take(Gathering& gathering, const logs::clsLogFile& record, const RecordDays
   }
 }
 
-PersonInsights Finish(Gathering& gathering, const OleDate& backlogMoment) {
-  Summarize(gathering.turnarounds, gathering.figures.turnaround);
+PersonInsights Finish(Gathering& gathering, const OleDate& backlogMoment, const TurnaroundTargets& targets) {
+  Summarize(gathering.turnarounds, gathering.figures.turnaround, gathering.figures.turnaround.maximumSeconds);
+  SummarizeClasses(gathering, targets);
   if (gathering.oldestOpenSecond) {
     gathering.figures.backlog.oldestAgeSeconds = std::max<std::int64_t>(0, SecondsOf(backlogMoment) - *gathering.oldestOpenSecond);
   }
@@ -263,6 +278,30 @@ void CountLoad(const std::vector<LoadDay>& loadDays, const DayRange& period, int
   }
 }
 
+// The name of a log's file, without its directory.
+std::string FileNameOf(std::string_view path) {
+  const std::size_t separator = path.find_last_of("/\\");
+  return std::string(separator == std::string_view::npos ? path : path.substr(separator + 1));
+}
+
+// Notes an open dictation older than its class's target at the backlog's moment.
+void NoteOverdue(const logs::clsLogFile& record, const RecordDays& days, const std::optional<OleDate>& directoryDay,
+                 std::size_t classIndex, std::int64_t backlogSecond, Insights& insights) {
+  if (record.DictationIsFinished() || !days.day || classIndex >= insights.targets.seconds.size()) return;
+  const std::optional<std::int64_t> target = insights.targets.seconds[classIndex];
+  const std::int64_t age = std::max<std::int64_t>(0, backlogSecond - SecondsOf(*days.day));
+  if (!target || age <= *target) return;
+  insights.overdue.push_back({directoryDay.value_or(OleDate()), std::string(platform::TrimBlanks(record.DictationAuthor())),
+                              std::string(platform::TrimBlanks(record.DictationTypist())), kPriorityClasses[classIndex], age,
+                              FileNameOf(record.LogFile())});
+}
+
+void SortOverdue(std::vector<OverdueDictation>& overdue) {
+  std::sort(overdue.begin(), overdue.end(), [](const OverdueDictation& a, const OverdueDictation& b) {
+    return a.ageSeconds != b.ageSeconds ? a.ageSeconds > b.ageSeconds : a.logFile < b.logFile;
+  });
+}
+
 int Number(std::string_view text) {
   int value = -1;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -305,13 +344,24 @@ bool IsPlausibleEventDate(const OleDate& date, const OleDate& now) {
 Insights ComputeInsights(const logs::clsLogFiles& records, logs::enumEvaluationType evaluationType,
                          const OleDate& from, const OleDate& to, const RecordCriteria& criteria, const OleDate& now,
                          int firstDayOfWeek, bool backlogApplies) {
+  return ComputeInsights(records, evaluationType, from, to, criteria,
+                         InsightsOptions{now, firstDayOfWeek, backlogApplies, TurnaroundTargets()});
+}
+
+Insights ComputeInsights(const logs::clsLogFiles& records, logs::enumEvaluationType evaluationType,
+                         const OleDate& from, const OleDate& to, const RecordCriteria& criteria,
+                         const InsightsOptions& options) {
+  const OleDate& now = options.now;
+  const bool backlogApplies = options.backlogApplies;
   Insights insights;
+  insights.targets = options.targets;
   insights.evaluationType = evaluationType;
   insights.from = from;
   insights.to = to;
   insights.backlogApplies = backlogApplies;
   insights.backlogMoment = now < to ? now : to;
   const DayRange period{DayNumber(from), DayNumber(to)};
+  const std::int64_t backlogSecond = SecondsOf(insights.backlogMoment);
 
   const RecordFilter filter(criteria);
   DirectoryDays directoryDays;
@@ -326,16 +376,21 @@ Insights ComputeInsights(const logs::clsLogFiles& records, logs::enumEvaluationT
     CountSwappedBeginDate(record->DictationBeginDateTime(), directoryDay, insights);
     const RecordDays days = DaysOf(*record, directoryDay, now, period);
     if (days.inPeriod) loadDays.push_back({person, DayNumber(*days.day)});
-    Take(persons.persons[person], *record, days, backlogApplies);
-    Take(all, *record, days, backlogApplies);
+    const std::size_t classIndex = PriorityClassIndex(ClassifyPriority(record->DictationPriority()));
+    Take(persons.persons[person], *record, days, classIndex, backlogApplies);
+    Take(all, *record, days, classIndex, backlogApplies);
+    if (backlogApplies) NoteOverdue(*record, days, directoryDay, classIndex, backlogSecond, insights);
   }
-  CountLoad(loadDays, period, firstDayOfWeek, persons.persons, all, insights);
+  CountLoad(loadDays, period, options.firstDayOfWeek, persons.persons, all, insights);
+  SortOverdue(insights.overdue);
 
   std::sort(persons.persons.begin(), persons.persons.end(), [](const Gathering& a, const Gathering& b) {
     return PersonKeySortsBefore(a.figures.key, b.figures.key);
   });
-  for (auto& person : persons.persons) insights.persons.push_back(Finish(person, insights.backlogMoment));
-  insights.all = Finish(all, insights.backlogMoment);
+  for (auto& person : persons.persons) {
+    insights.persons.push_back(Finish(person, insights.backlogMoment, insights.targets));
+  }
+  insights.all = Finish(all, insights.backlogMoment, insights.targets);
   return insights;
 }
 

@@ -5,6 +5,7 @@
 
 #include "evaluation/priority_class.h"
 #include "evaluation/record_filter.h"
+#include "evaluation/turnaround_targets.h"
 #include "logs/clsLogFiles.h"
 #include "logs/dictation_enums.h"
 #include "platform/ole_date.h"
@@ -18,6 +19,14 @@
 
 namespace ovr::evaluation {
 
+// The turnaround of the measured dictations of one priority class.
+struct ClassTurnaround {
+  std::int32_t measured = 0;
+  std::int64_t medianSeconds = 0;       // only with measured dictations, as the person's
+  std::int64_t percentile90Seconds = 0;
+  std::int32_t withinTarget = 0;  // turnaround at most the class's target; 0 without a target
+};
+
 // Finished minus begun, over the finished dictations with both dates.
 struct TurnaroundFigures {
   std::int32_t measured = 0;         // finished dictations with both dates plausible, not finished before begun
@@ -29,6 +38,11 @@ struct TurnaroundFigures {
   std::int64_t medianSeconds = 0;
   std::int64_t percentile90Seconds = 0;
   std::int64_t maximumSeconds = 0;
+  // The measured dictations per priority class, in the order of kPriorityClasses (a priority
+  // in no class is measured above, but in none of these).
+  std::array<ClassTurnaround, 5> byClass{};
+  std::int32_t withTarget = 0;    // measured dictations whose class has a target
+  std::int32_t withinTarget = 0;  // of those, finished within it (exactly on it counts as within)
 };
 
 // The unfinished dictations.
@@ -41,6 +55,16 @@ struct BacklogFigures {
   std::optional<std::int64_t> oldestAgeSeconds;
 
   std::int32_t Open() const;
+};
+
+// An open dictation older than its class's target at the backlog's moment.
+struct OverdueDictation {
+  platform::OleDate day;  // of its log's day folder; no value where the path names none
+  std::string author;
+  std::string typist;     // empty where none is known yet
+  PriorityClass priorityClass = PriorityClass::Normal;
+  std::int64_t ageSeconds = 0;  // as the backlog's oldest is measured
+  std::string logFile;          // the log's file name, without its directory
 };
 
 struct PersonInsights {
@@ -75,6 +99,10 @@ struct Insights {
   // logs write their dates in another order than the regional settings read.
   std::int32_t swappedBeginDates = 0;
   std::int32_t datedInDirectories = 0;
+  TurnaroundTargets targets;  // those the figures were taken against
+  // The open dictations past their target, the oldest first (equal ages by log file name);
+  // empty where the backlog does not apply.
+  std::vector<OverdueDictation> overdue;
 
   // True when the dates seem to be read in the wrong order.
   bool DateOrderSuspect() const { return swappedBeginDates > 0 && swappedBeginDates * 2 >= datedInDirectories; }
@@ -91,9 +119,21 @@ inline constexpr int kMostDaysCountedPerWeek = 731;
 // turnaround of centuries.
 bool IsPlausibleEventDate(const platform::OleDate& date, const platform::OleDate& now);
 
-// The figures of the records the criteria choose. Weeks start on `firstDayOfWeek` (0 Sunday
-// to 6 Saturday). A date that is not plausible counts as none for the load and the backlog's
-// age, and apart for the turnaround.
+// How the figures are taken, beyond the records and the period.
+struct InsightsOptions {
+  platform::OleDate now;  // the moment of the run
+  int firstDayOfWeek = 1;  // 0 Sunday to 6 Saturday: where the load's weeks start
+  // False by typist without circulation: only finished dictations are logged there.
+  bool backlogApplies = true;
+  TurnaroundTargets targets;
+};
+
+// The figures of the records the criteria choose, in one pass over them. A date that is not
+// plausible counts as none for the load and the backlog's age, and apart for the turnaround.
+Insights ComputeInsights(const logs::clsLogFiles& records, logs::enumEvaluationType evaluationType,
+                         const platform::OleDate& from, const platform::OleDate& to, const RecordCriteria& criteria,
+                         const InsightsOptions& options);
+// The same with the default targets.
 Insights ComputeInsights(const logs::clsLogFiles& records, logs::enumEvaluationType evaluationType,
                          const platform::OleDate& from, const platform::OleDate& to, const RecordCriteria& criteria,
                          const platform::OleDate& now, int firstDayOfWeek, bool backlogApplies);

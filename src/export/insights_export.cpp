@@ -5,6 +5,7 @@
 #include "env/text_ids.h"
 #include "evaluation/priority_class.h"
 #include "evaluation/report_schema.h"
+#include "export/insights_targets.h"
 #include "export/insights_text.h"
 #include "export/json_head.h"
 #include "export/json_text.h"
@@ -38,6 +39,7 @@ std::vector<std::string> Fields(const Insights& insights, const PersonInsights& 
   fields.push_back(backlog && b.oldestAgeSeconds ? FormatHoursMinutes(*b.oldestAgeSeconds) : "");
   fields.push_back(std::to_string(person.beganElsewhere));
   for (const std::int32_t count : person.load) fields.push_back(std::to_string(count));
+  for (auto& field : TargetFields(insights, person)) fields.push_back(std::move(field));
   return fields;
 }
 
@@ -82,6 +84,7 @@ std::string PersonJson(const Insights& insights, const PersonInsights& person, c
   for (std::size_t i = 0; i < person.load.size(); ++i) load += (i > 0 ? ", " : "") + std::to_string(person.load[i]);
   members.push_back({"load", load + "]"});
   members.push_back({"begunElsewhere", std::to_string(person.beganElsewhere)});
+  members.push_back({"targets", TargetsJson(insights, person, indent + 2)});
   return JsonObject(members, indent);
 }
 
@@ -98,13 +101,15 @@ std::string FormatInsightsDelimited(const Insights& insights, const DelimitedSty
   headings.push_back(env::GetText(env::kTextOldestFor));
   headings.push_back(env::GetText(env::kTextElsewhere));
   for (std::size_t i = 0; i < insights.bucketStarts.size(); ++i) headings.push_back(BucketLabel(insights, i));
+  for (auto& heading : TargetColumnHeadings()) headings.push_back(std::move(heading));
 
   std::string text = style.byteOrderMark ? "\xEF\xBB\xBF" : "";
   text += DelimitedLine(headings, style);
   for (const auto& person : insights.persons) {
     text += DelimitedLine(Fields(insights, person, GuardedName(person.description, style)), style);
   }
-  return text + DelimitedLine(Fields(insights, insights.all, env::GetText(env::kTextAll)), style);
+  text += DelimitedLine(Fields(insights, insights.all, env::GetText(env::kTextAll)), style);
+  return text + OverdueDelimited(insights, style);
 }
 
 std::string FormatInsightsJson(const Insights& insights, const std::string& title, const std::string& subTitle) {
@@ -124,6 +129,7 @@ std::string FormatInsightsJson(const Insights& insights, const std::string& titl
   members.push_back({"loadStarts", buckets});
   members.push_back({"persons", persons});
   members.push_back({"all", PersonJson(insights, insights.all, "", 2)});
+  for (auto& member : TargetsDocumentJson(insights)) members.push_back(std::move(member));
   return JsonObject(members, 0) + "\n";
 }
 

@@ -4,6 +4,7 @@
 #include "env/language.h"
 #include "env/text_ids.h"
 #include "export/insights_charts.h"
+#include "export/insights_targets.h"
 #include "export/insights_text.h"
 #include "export/web_page.h"
 #include "platform/date_time_text.h"
@@ -97,7 +98,9 @@ std::string BuildInsightsPage(const evaluation::Insights& insights, const Insigh
                  "</p>\n";
   }
   page.body += TurnaroundSection(insights) + "\n";
+  page.body += TargetsPageSection(insights) + "\n";
   page.body += BacklogSection(insights) + "\n";
+  page.body += OverduePageSection(insights) + "\n";
   page.body += LoadSection(insights) + "\n";
   return BuildWebPage(page);
 }

@@ -3,6 +3,7 @@
 
 #include "env/language.h"
 #include "env/text_ids.h"
+#include "export/insights_targets.h"
 #include "export/insights_text.h"
 #include "export/text_table.h"
 #include "platform/date_time_text.h"
@@ -132,7 +133,9 @@ std::string FormatInsightsTable(const Insights& insights, const std::string& tit
                                  width) +
                      "\n";
   text += Turnaround(insights, width) + WrappedText(env::GetText(env::kTextTurnaroundNote), width) + "\n";
+  text += TargetsText(insights, width) + "\n";
   text += Backlog(insights, width) + "\n";
+  text += OverdueText(insights, width) + "\n";
   return text + Load(insights, width);
 }
 

@@ -49,9 +49,10 @@ Collected Collect(const InsightsRequest& request, const std::string& logRoot, co
   env::ProgressText("Create Output Data...");
   // By typist without circulation only finished dictations leave a log to search.
   const bool backlogApplies = request.evaluationType == logs::etByAuthor || env::Startup().WithCirculate;
+  const evaluation::InsightsOptions options{now, platform::CurrentRegionalSettings().firstDayOfWeek, backlogApplies,
+                                            request.targets};
   collected.insights = evaluation::ComputeInsights(records, request.evaluationType, request.period.start,
-                                                   request.period.end, request.criteria, now,
-                                                   platform::CurrentRegionalSettings().firstDayOfWeek, backlogApplies);
+                                                   request.period.end, request.criteria, options);
   return collected;
 }
 

@@ -21,6 +21,7 @@ struct InsightsRequest {
   std::string name;        // of the page, without extension; empty for InsightsSB_/InsightsSK_ + dates
   bool writePage = true;   // false: the figures alone
   std::string languageTag; // the page's language, "de" or "en"
+  evaluation::TurnaroundTargets targets;  // the turnaround per priority class is measured against
 };
 
 struct InsightsOutcome {

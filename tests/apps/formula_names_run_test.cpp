@@ -43,7 +43,8 @@ class FormulaNames : public ::testing::Test {
 };
 
 // The names in a person column of delimited text: the rows between the heading and the last
-// (the sum, or all persons).
+// of its first block (the sum, or all persons); an empty line ends the block (the insights'
+// overdue list follows it).
 std::vector<std::string> NamesIn(const std::string& text, const std::string& separator, bool quoted,
                                  std::size_t column) {
   std::string error;
@@ -51,7 +52,9 @@ std::vector<std::string> NamesIn(const std::string& text, const std::string& sep
   EXPECT_TRUE(records) << error << "\n" << text;
   std::vector<std::string> found;
   if (!records || records->size() < 2) return found;
-  for (std::size_t i = 1; i + 1 < records->size(); ++i) found.push_back((*records)[i].at(column));
+  std::size_t end = 0;
+  while (end < records->size() && (*records)[end] != std::vector<std::string>{""}) ++end;
+  for (std::size_t i = 1; i + 1 < end; ++i) found.push_back((*records)[i].at(column));
   return found;
 }
 

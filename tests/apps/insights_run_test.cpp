@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -161,13 +162,43 @@ TEST_F(InsightsRun, GivesOneCsvRowPerPersonAndOneForAll) {
   std::string error;
   const auto rows = ovr::testing::ReadDelimited(result.out, ";", "\n", true, error);
   ASSERT_TRUE(rows) << error;
-  ASSERT_EQ(rows->size(), 4u);  // headings, Meier, Zorn, All
+  // Headings, Meier, Zorn, All; after an empty line the overdue list: its headings and D3.
+  ASSERT_EQ(rows->size(), 7u);
   EXPECT_EQ((*rows)[0][0], "Name");
   EXPECT_EQ((*rows)[1][0], "Meier");
   EXPECT_EQ((*rows)[1][3], "2:00");  // the median
   EXPECT_EQ((*rows)[3][0], "All");
   EXPECT_EQ((*rows)[0].size(), (*rows)[3].size());
-  EXPECT_EQ((*rows)[0].back(), "10.05.2026");
+  EXPECT_EQ((*rows)[0].back(), "Within target");
+  EXPECT_NE(std::find((*rows)[0].begin(), (*rows)[0].end(), "10.05.2026"), (*rows)[0].end());
+  EXPECT_EQ((*rows)[4], std::vector<std::string>{""});
+  EXPECT_EQ((*rows)[5][0], "Day folder");
+  EXPECT_EQ((*rows)[6][5], "D3@@3$Meier@@16$Anna@@5$MSG@@17$9.log");
+}
+
+// Targets from --targets, the others at their defaults: D1 (high, 1:00) is within 8 h, D2
+// (normal, 3:00) within 2 h no more; D3, urgent and open since 3 May 06:00, is 7 d 17:59:59 old
+// at the period's end and overdue.
+TEST_F(InsightsRun, MeasuresAgainstTheTargetsGivenAndListsWhatIsOverdue) {
+  const JsonValue json = Json(Run({"--format", "json", "--targets", "high=8h,normal=2h"}));
+  EXPECT_EQ(json["targetSeconds"]["high"].Number(), 8 * 3600);
+  EXPECT_EQ(json["targetSeconds"]["normal"].Number(), 2 * 3600);
+  EXPECT_EQ(json["targetSeconds"]["urgent"].Number(), 4 * 3600);
+  const JsonValue& meier = json["persons"][0]["targets"];
+  EXPECT_EQ(meier["high"]["withinTarget"].Number(), 1);
+  EXPECT_EQ(meier["normal"]["withinTarget"].Number(), 0);
+  EXPECT_EQ(meier["withTarget"].Number(), 2);
+  EXPECT_EQ(meier["withinTarget"].Number(), 1);
+  ASSERT_EQ(json["overdue"].items.size(), 1u);
+  EXPECT_EQ(json["overdue"][0]["logFile"].text, "D3@@3$Meier@@16$Anna@@5$MSG@@17$9.log");
+  EXPECT_EQ(json["overdue"][0]["day"].text, "2026-05-05");
+  EXPECT_EQ(json["overdue"][0]["priority"].text, "urgent");
+  EXPECT_EQ(json["overdue"][0]["ageSeconds"].Number(), 7 * 86400 + 17 * 3600 + 59 * 60 + 59);
+
+  const ProgramResult table = Run({"--targets", "high=8h,normal=2h"});
+  ASSERT_EQ(table.exitCode, 0) << table.err;
+  EXPECT_NE(table.out.find("Targets: Normal priority 2:00, High priority 8:00"), std::string::npos) << table.out;
+  EXPECT_NE(table.out.find("Overdue now"), std::string::npos);
 }
 
 TEST_F(InsightsRun, SaysTheBacklogDoesNotApplyByTypistWithoutCirculation) {
@@ -180,6 +211,8 @@ TEST_F(InsightsRun, SaysTheBacklogDoesNotApplyByTypistWithoutCirculation) {
   EXPECT_TRUE(json["backlogAsOf"].IsNull());
   ASSERT_EQ(json["persons"].items.size(), 1u);
   EXPECT_TRUE(json["persons"][0]["backlog"].IsNull());
+  EXPECT_TRUE(json["overdue"].IsNull());
+  EXPECT_NE(table.out.find("Overdue now\nOpen backlog: does not apply"), std::string::npos) << table.out;
 }
 
 TEST_F(InsightsRun, FitsTheTableIntoTheTerminalsWidth) {
@@ -216,6 +249,14 @@ TEST_F(InsightsRun, RefusesWhatItCannotRun) {
       {{"insights", "--tree", dir / "tree", "--by", "author", "--years", "2026", "--html", "--name", "a<b", "--lang", "en"},
        2, "a<b"},
       {{"insights", "--tree", dir / "tree", "--by", "author", "--years", "2026", "--priority", "soon"}, 2, "soon"},
+      {{"insights", "--tree", dir / "tree", "--by", "author", "--years", "2026", "--targets", "urgent=4x"}, 2,
+       "\"4x\" is not a target for urgent"},
+      {{"insights", "--tree", dir / "tree", "--by", "author", "--years", "2026", "--targets", "soon=4h"}, 2,
+       "\"soon\" is not a priority class"},
+      {{"insights", "--tree", dir / "tree", "--by", "author", "--years", "2026", "--targets", "high=1h,high=2h"}, 2,
+       "high is given more than once"},
+      {{"insights", "--tree", dir / "tree", "--by", "author", "--years", "2026", "--targets", ""}, 2,
+       "no targets given"},
       {{"insights", "--tree", dir / "tree", "--by", "author", "--years", "2025", "--lang", "en"}, 0,
        "No log file was found"},
   };

@@ -279,6 +279,7 @@ TEST_F(ShippedLanguageFiles, CarryEveryNamedTextInGermanAndEnglish) {
       kTextPlugInName, kTextVersionWord, kTextApril,     kTextAugust,     kTextSeptember,
       kTextNovember,   kTextNameHeading, kTextNormalShort, kTextHighShort, kTextSizeShort,
       kTextMedian,     kTextMedianShort, kTextPercentile90Short, kTextLongestShort,
+      kTextClassFigure,  // "%1%: %2%", a pattern alone
   };
   std::map<std::int32_t, std::string_view> names;
   for (const auto& [fileName, namedIds] : kNamedTextsByFile) {

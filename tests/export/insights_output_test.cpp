@@ -109,7 +109,7 @@ TEST_F(InsightsOutput, DelimitedTextGivesEachFigureUnderItsHeading) {
   std::string error;
   const auto rows = ovr::testing::ReadDelimited(FormatInsightsDelimited(Figures("Meier"), TsvStyle()), "\t", "\n", false, error);
   ASSERT_TRUE(rows) << error;
-  ASSERT_EQ(rows->size(), 3u);
+  ASSERT_EQ(rows->size(), 5u);  // headings, Meier, all; after an empty line the overdue list's headings
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"Name", "Meier"},          {"Dictations", "19"},   {"Measured", "10"},      {"Median", "5:30"},
       {"90th percentile", "9:00"}, {"Longest", "10:00"},  {"No date", "1"},        {"Implausible date", "2"},

@@ -33,7 +33,8 @@ class OvhostActions : public ::testing::Test {
                                                   "[Directories]\nDictationTree=tree\nOutput=out/reports\n"
                                                   "[Files]\nLocalINI=local/OV.ini\nNetworkOVMCF=/net/OVMCF.ini\n"
                                                   "Trace=trace.log\n"
-                                                  "[PlugIn]\nRequestsInFlight=64\nBlank=\n")),
+                                                  "[PlugIn]\nRequestsInFlight=64\nBlank=\nurgent=9h\n"
+                                                  "[Targets]\nurgent=2h\nHigh = 8h\n")),
             QStringLiteral("/opt/ovhost"))),
         trace_(std::make_shared<TraceLog>(settings_->TraceFile())),
         actions_(settings_, trace_, [this] { return now_; }, [this](const QString& path) {
@@ -100,6 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ActionCase{"PI_GetSetting", {"NoSuchSetting"}, ""}, ActionCase{"PI_GetSetting", {"Id"}, ""},
                       ActionCase{"PI_GetSetting", {"Blank"}, ""}, ActionCase{"PI_GetSetting", {""}, ""},
                       ActionCase{"PI_GetSetting", {}, ""}, ActionCase{"PI_GetSetting", {64}, ""},
+                      // "Targets/KEY": the key of [Targets], and only of it.
+                      ActionCase{"PI_GetSetting", {"Targets/urgent"}, "2h"},
+                      ActionCase{"PI_GetSetting", {"targets/high"}, "8h"},
+                      ActionCase{"PI_GetSetting", {"Targets/normal"}, ""},
+                      ActionCase{"PI_GetSetting", {"Targets/RequestsInFlight"}, ""},
+                      ActionCase{"PI_GetSetting", {"Targets/"}, ""},
+                      ActionCase{"PI_GetSetting", {"urgent"}, "9h"},
                       // Bad or unknown requests get nothing, not the old result.
                       ActionCase{"PI_GetDirectory", {99}, ""}, ActionCase{"PI_GetDirectory", {"204"}, ""},
                       ActionCase{"PI_GetDirectory", {}, ""}, ActionCase{"PI_GetDirectory", {204, 32}, ""},

@@ -10,6 +10,7 @@
 #include "env/text_ids.h"
 #include "ovpi/action_names.h"
 #include "plugin/control/report_pane.h"
+#include "plugin/host_targets.h"
 #include "plugin/insights_run.h"
 
 #include <QPushButton>
@@ -67,6 +68,7 @@ void ctrlOVRoleStat::ShowInsights() {
   request.period = ChosenPeriod();
   request.evaluationType = ChosenEvaluationType();
   request.languageTag = env::LanguageTag(env::Startup().languageId);
+  request.targets = HostTurnaroundTargets();
   const InsightsOutcome run = RunInsights(request, {dictationTree_, outputDirectory_, ".html"}, *this);
   if (run.outcome != RunOutcome::Shown) return;
   // The host opens the page; one that cannot is told where the page lies.

@@ -242,6 +242,25 @@ TEST_F(ControlRun, WritesTheInsightsPageAndHasTheHostOpenIt) {
   }
 }
 
+// The insights measure against the targets the host's settings give ("Targets/high"); a
+// value that is not a target is named in a warning for the host to show, and that priority
+// keeps its default.
+TEST_F(ControlRun, MeasuresTheInsightsAgainstTheHostsTargets) {
+  StartUp();
+  control->optEvalType[1]->click();
+  ChooseDays(QDate(2026, 11, 1), QDate(2026, 11, 3));
+  host->AnswerSetting("Targets/high", "8h");
+  host->AnswerSetting("Targets/urgent", "bald");
+  host->Answer(std::string(ovpi::kOpenDocument), "1");
+  form->events().RaiseActionEvent({ovpi::aeCommand, ovpi::wiMain, "insights"});
+  const std::string page = ReadFile(dir / "out/InsightsSB_20261101_20261103.html");
+  EXPECT_THAT(page, HasSubstr("Ziele: Priorität normal 72:00, Priorität hoch 8:00, Mit Frist 48:00, "
+                              "Eilnachricht 4:00, Gesperrt keines"));
+  std::vector<std::string> traces;
+  for (const auto& trace : host->traces()) traces.push_back(trace.text);
+  EXPECT_THAT(traces, Contains(HasSubstr("Targets/urgent hat den Wert „bald“")));
+}
+
 // The host's commands for the report shown: the page, its PDF and the spreadsheet file go
 // beside the report under its name, each named to the host; the page and the spreadsheet file
 // are the command line's --html and --csv files of the same run.
