@@ -219,6 +219,12 @@ CLI::App* AddInsightsCommand(CLI::App& app, RunOptions& o) {
       "insights", "Turnaround, open backlog and load over time of the dictations of a period, per person");
   AddRunOptions(insights, o, "InsightsSB_/InsightsSK_ + dates");
   insights->add_flag("--html", o.html, "Also write NAME.html: the tables and charts as one page, ready to print");
+  insights
+      ->add_option("--compare", o.compare,
+                   "Set the summary beside that of the period before (previous, the default: as many months, "
+                   "years or days just before), of the same period a year earlier (year), or of none (none)")
+      ->check(CLI::IsMember({"previous", "year", "none"}))
+      ->option_text("previous|year|none");
   return insights;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "evaluation/insights.h"
+#include "evaluation/period_summary.h"
 #include "evaluation/record_filter.h"
 #include "logs/dictation_enums.h"
 #include "plugin/evaluation_period.h"
@@ -21,6 +22,8 @@ struct InsightsRequest {
   std::string name;        // of the page, without extension; empty for InsightsSB_/InsightsSK_ + dates
   bool writePage = true;   // false: the figures alone
   std::string languageTag; // the page's language, "de" or "en"
+  // The period whose summary is set beside this one's: its logs are searched too.
+  evaluation::CompareWith compareWith = evaluation::CompareWith::Previous;
 };
 
 struct InsightsOutcome {

@@ -156,7 +156,8 @@ TEST_F(InsightsRun, KeepsMarkupInNamesFromBreakingThePage) {
 }
 
 TEST_F(InsightsRun, GivesOneCsvRowPerPersonAndOneForAll) {
-  const ProgramResult result = Run({"--format", "csv"});
+  // Without the comparison's block after the persons' table.
+  const ProgramResult result = Run({"--format", "csv", "--compare", "none"});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   std::string error;
   const auto rows = ovr::testing::ReadDelimited(result.out, ";", "\n", true, error);
@@ -216,6 +217,7 @@ TEST_F(InsightsRun, RefusesWhatItCannotRun) {
       {{"insights", "--tree", dir / "tree", "--by", "author", "--years", "2026", "--html", "--name", "a<b", "--lang", "en"},
        2, "a<b"},
       {{"insights", "--tree", dir / "tree", "--by", "author", "--years", "2026", "--priority", "soon"}, 2, "soon"},
+      {{"insights", "--tree", dir / "tree", "--by", "author", "--years", "2026", "--compare", "last"}, 2, "last"},
       {{"insights", "--tree", dir / "tree", "--by", "author", "--years", "2025", "--lang", "en"}, 0,
        "No log file was found"},
   };
