@@ -109,7 +109,7 @@ std::string FormatInsightsDelimited(const Insights& insights, const DelimitedSty
     text += DelimitedLine(Fields(insights, person, GuardedName(person.description, style)), style);
   }
   text += DelimitedLine(Fields(insights, insights.all, env::GetText(env::kTextAll)), style);
-  return text + ComparisonDelimited(insights, style);
+  return text + ComparisonDelimited(insights, style) + TypistOutputDelimited(insights, style);
 }
 
 std::string FormatInsightsJson(const Insights& insights, const std::string& title, const std::string& subTitle) {

@@ -131,6 +131,17 @@ std::string TypistLoadSection(const Insights& insights) {
   return "<h3>" + EscapeMarkup(TypistLoadTitle(insights)) + "</h3>" + HtmlTable(table.headings, table.rows, "text");
 }
 
+std::string TypistOutputDelimited(const Insights& insights, const DelimitedStyle& style) {
+  if (insights.typists.empty()) return {};
+  std::string text = style.lineEnd + DelimitedLine(TypistOutputHeadings(), style);
+  for (const auto& typist : insights.typists) {
+    std::vector<std::string> fields = {GuardedName(typist.description, style)};
+    for (auto& cell : TypistOutputCells(typist)) fields.push_back(cell == kDash ? std::string() : std::move(cell));
+    text += DelimitedLine(fields, style);
+  }
+  return text;
+}
+
 std::string TypistsJson(const Insights& insights, std::size_t indent) {
   const bool perBucket = insights.bucket != evaluation::LoadBucket::Day && !insights.bucketStarts.empty();
   std::string json = "[";

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "evaluation/insights.h"
+#include "export/report_csv.h"
 
 #include <cstddef>
 #include <optional>
@@ -29,6 +30,11 @@ std::string TypistLoadText(const evaluation::Insights& insights, std::optional<s
 // The same as sections of the page.
 std::string TypistOutputSection(const evaluation::Insights& insights);
 std::string TypistLoadSection(const evaluation::Insights& insights);
+
+// The delimited files' block: an empty line, the output table's heading row and a row per
+// typist (minutes as whole numbers, empty per working day without a working day); empty
+// without a typist.
+std::string TypistOutputDelimited(const evaluation::Insights& insights, const DelimitedStyle& style);
 
 // The JSON "typists" array: name, finished, finishedSeconds, workingDays and, where the load
 // is counted per week or month, loadFinishedSeconds per bucket (else null).

@@ -159,7 +159,10 @@ TEST_F(InsightsComparisonRun, PutsTheComparisonInABlockOfItsOwnAfterThePersonsTa
   ASSERT_TRUE(persons) << error;
   ASSERT_EQ(persons->size(), 4u);  // headings, Meier, Zorn, All
   EXPECT_EQ((*persons)[0].size(), (*persons)[3].size());
-  const auto comparison = ovr::testing::ReadDelimited(result.out.substr(blank + 2), ";", "\n", true, error);
+  const auto secondBlank = result.out.find("\n\n", blank + 2);
+  ASSERT_NE(secondBlank, std::string::npos) << result.out;
+  const auto comparison =
+      ovr::testing::ReadDelimited(result.out.substr(blank + 2, secondBlank - blank - 1), ";", "\n", true, error);
   ASSERT_TRUE(comparison) << error;
   ASSERT_EQ(comparison->size(), 5u);
   EXPECT_EQ((*comparison)[0], (std::vector<std::string>{"Figure", "This period",
@@ -167,6 +170,14 @@ TEST_F(InsightsComparisonRun, PutsTheComparisonInABlockOfItsOwnAfterThePersonsTa
                                                         "Change"}));
   EXPECT_EQ((*comparison)[1], (std::vector<std::string>{"Dictations begun", "3", "1", "2"}));
   EXPECT_EQ((*comparison)[3], (std::vector<std::string>{"Median turnaround", "2:00", "1:00", "1:00"}));
+
+  // The output per typist follows as a block of its own.
+  const std::string typistsBlock = result.out.substr(secondBlank + 2);
+  const auto typists = ovr::testing::ReadDelimited(typistsBlock, ";", "\n", true, error);
+  ASSERT_TRUE(typists) << error;
+  EXPECT_EQ(*typists, (ovr::testing::Records{
+                          {"Typist", "Finished", "Minutes finished", "Working days", "Minutes per working day"},
+                          {"Anna", "2", "30", "2", "15"}}));
 }
 
 TEST_F(InsightsComparisonRun, PrintsExactlyTheDocumentWhenQuiet) {

@@ -156,11 +156,12 @@ TEST_F(InsightsRun, KeepsMarkupInNamesFromBreakingThePage) {
 }
 
 TEST_F(InsightsRun, GivesOneCsvRowPerPersonAndOneForAll) {
-  // Without the comparison's block after the persons' table.
-  const ProgramResult result = Run({"--format", "csv", "--compare", "none"});
+  const ProgramResult result = Run({"--format", "csv"});
   ASSERT_EQ(result.exitCode, 0) << result.err;
+  // The first block: the blocks of the comparison and of the typists follow an empty line.
+  const std::string persons = result.out.substr(0, result.out.find("\n\n") + 1);
   std::string error;
-  const auto rows = ovr::testing::ReadDelimited(result.out, ";", "\n", true, error);
+  const auto rows = ovr::testing::ReadDelimited(persons, ";", "\n", true, error);
   ASSERT_TRUE(rows) << error;
   ASSERT_EQ(rows->size(), 4u);  // headings, Meier, Zorn, All
   EXPECT_EQ((*rows)[0][0], "Name");
