@@ -40,6 +40,7 @@ int RunInsights(const RunOptions& o) {
   request.name = o.name;
   request.writePage = o.html;
   request.languageTag = std::string(env::LanguageTag(env::Startup().languageId));
+  request.compareWith = evaluation::CompareWithNamed(o.compare).value_or(evaluation::CompareWith::Previous);
   const plugin::RunDirectories directories{started->tree, started->out, ".html"};
   TerminalRunHost host(*started->host, o.yes);
   const plugin::InsightsOutcome run = plugin::RunInsights(request, directories, host);

@@ -240,6 +240,12 @@ CLI::App* AddInsightsCommand(CLI::App& app, RunOptions& o) {
           },
           "LIST"))
       ->option_text("CLASS=DURATION,...");
+  insights
+      ->add_option("--compare", o.compare,
+                   "Set the summary beside that of the period before (previous, the default: as many months, "
+                   "years or days just before), of the same period a year earlier (year), or of none (none)")
+      ->check(CLI::IsMember({"previous", "year", "none"}))
+      ->option_text("previous|year|none");
   return insights;
 }
 

@@ -35,6 +35,7 @@ struct RunOptions {
   bool html = false;
   std::string format = "table";  // what stdout shows: table, csv, tsv or json
   bool csv = false;              // also write NAME.csv
+  std::string compare = "previous";  // insights: previous, year or none
   bool yes = false;
   bool quiet = false;
   // The filters.

@@ -206,7 +206,34 @@
   X(kTextLogFile, 19520)                                                                            \
   X(kTextPercent, 19521)                                                                            \
   X(kTextClassFigure, 19522)                                                                        \
-  X(kTextClassWithoutTarget, 19523)
+  X(kTextClassWithoutTarget, 19523)                                                                 \
+  /* The insights: this period against the one before, and each typist's output. */                 \
+  X(kTextSummaryBegun, 19550)                                                                       \
+  X(kTextSummaryFinished, 19551)                                                                    \
+  X(kTextSummaryMedianTurnaround, 19552)                                                            \
+  X(kTextSummaryLengthTyped, 19553)                                                                 \
+  X(kTextComparedWithPrevious, 19554)                                                               \
+  X(kTextComparisonFigure, 19555)                                                                   \
+  X(kTextComparisonThisPeriod, 19556)                                                               \
+  X(kTextComparisonPeriodBefore, 19557)                                                             \
+  X(kTextComparisonChange, 19558)                                                                   \
+  X(kTextNoData, 19559)                                                                             \
+  X(kTextTypistOutputTitle, 19560)                                                                  \
+  X(kTextTypistHeading, 19561)                                                                      \
+  X(kTextTypistFinished, 19562)                                                                     \
+  X(kTextMinutesFinished, 19563)                                                                    \
+  X(kTextWorkingDays, 19564)                                                                        \
+  X(kTextMinutesPerWorkingDay, 19565)                                                               \
+  X(kTextTypistOutputNote, 19566)                                                                   \
+  X(kTextMinutesFinishedPerWeek, 19567)                                                             \
+  X(kTextMinutesFinishedPerMonth, 19568)                                                            \
+  X(kTextComparedWithYear, 19569)                                                                   \
+  X(kTextNoDataNote, 19570)                                                                         \
+  X(kTextTypistFinishedShort, 19571)                                                                \
+  X(kTextMinutesFinishedShort, 19572)                                                               \
+  X(kTextWorkingDaysShort, 19573)                                                                   \
+  X(kTextMinutesPerWorkingDayShort, 19574)                                                          \
+  X(kTextTypistOutputLegend, 19575)
 
 // X(name, id) for every text of the standard file shared with the host, OVStd.orl (ids 20000
 // to 29999): the run's questions and messages about directories and files.

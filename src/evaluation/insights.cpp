@@ -139,6 +139,8 @@ void Take(Gathering& gathering, const logs::clsLogFile& record, const RecordDays
   if (!days.inPeriod) ++figures.beganElsewhere;
 
   if (record.DictationIsFinished()) {
+    ++figures.finished;
+    figures.finishedSeconds += record.DictationSeconds();
     const OleDate begun = record.DictationBeginDateTime();
     const OleDate finished = record.DictationFinishedDateTime();
     if (!begun.HasValue() || !finished.HasValue()) {
@@ -255,8 +257,8 @@ struct LoadDay {
 // The load per bucket, of everyone and of each person. A period of up to two years is shown
 // whole, its quiet days too; a longer one (years chosen wide, to be sure to catch everything)
 // from the first to the last day found.
-void CountLoad(const std::vector<LoadDay>& loadDays, const DayRange& period, int firstDayOfWeek,
-               std::vector<Gathering>& persons, Gathering& all, Insights& insights) {
+std::optional<Buckets> CountLoad(const std::vector<LoadDay>& loadDays, const DayRange& period, int firstDayOfWeek,
+                                std::vector<Gathering>& persons, Gathering& all, Insights& insights) {
   std::optional<DayRange> span;
   if (period.last - period.first < kMostDaysCountedPerWeek) {
     span = period;
@@ -265,8 +267,8 @@ void CountLoad(const std::vector<LoadDay>& loadDays, const DayRange& period, int
                                                    [](const LoadDay& a, const LoadDay& b) { return a.day < b.day; });
     span = DayRange{first->day, last->day};
   }
-  if (!span) return;
-  const Buckets buckets = BucketsOf(span->first, span->last, firstDayOfWeek);
+  if (!span) return std::nullopt;
+  Buckets buckets = BucketsOf(span->first, span->last, firstDayOfWeek);
   insights.bucket = buckets.kind;
   insights.bucketStarts = buckets.starts;
   all.figures.load.assign(buckets.starts.size(), 0);
@@ -276,6 +278,30 @@ void CountLoad(const std::vector<LoadDay>& loadDays, const DayRange& period, int
     ++persons[load.person].figures.load[index];
     ++all.figures.load[index];
   }
+  return buckets;
+}
+
+// The day of a finished dictation's plausible finished date; none without one.
+std::optional<std::int64_t> FinishedDay(const logs::clsLogFile& record, const OleDate& now) {
+  const OleDate finished = record.DictationFinishedDateTime();
+  if (!IsPlausibleEventDate(finished, now)) return std::nullopt;
+  return DayNumber(finished);
+}
+
+// Each typist's output; per week or month the length finished in each bucket of the load, by
+// days in the period.
+std::vector<TypistOutput> FinishTypists(TypistOutputGathering& typists, const std::optional<Buckets>& buckets,
+                                        const DayRange& period) {
+  if (!buckets || buckets->kind == LoadBucket::Day) return typists.Finish(0, nullptr);
+  const Buckets& b = *buckets;
+  return typists.Finish(b.starts.size(), [&b, &period](std::int64_t day) -> std::optional<std::size_t> {
+    if (day < period.first || day > period.last) return std::nullopt;
+    // Before the first week the division would round towards it; before the first month the
+    // index wraps round and is refused below.
+    if (b.kind == LoadBucket::Week && day < b.firstDay) return std::nullopt;
+    const std::size_t index = b.IndexOf(day);
+    return index < b.starts.size() ? std::optional(index) : std::nullopt;
+  });
 }
 
 // The name of a log's file, without its directory.
@@ -368,6 +394,7 @@ Insights ComputeInsights(const logs::clsLogFiles& records, logs::enumEvaluationT
   Gathering all;
   PersonGatherings persons;
   std::vector<LoadDay> loadDays;
+  TypistOutputGathering typists;
   for (const auto& record : records) {
     if (!filter.Matches(*record)) continue;
     const std::size_t person =
@@ -380,8 +407,11 @@ Insights ComputeInsights(const logs::clsLogFiles& records, logs::enumEvaluationT
     Take(persons.persons[person], *record, days, classIndex, backlogApplies);
     Take(all, *record, days, classIndex, backlogApplies);
     if (backlogApplies) NoteOverdue(*record, days, directoryDay, classIndex, backlogSecond, insights);
+    if (record->DictationIsFinished()) typists.TakeFinished(*record, FinishedDay(*record, options.now));
   }
-  CountLoad(loadDays, period, options.firstDayOfWeek, persons.persons, all, insights);
+  const std::optional<Buckets> buckets =
+      CountLoad(loadDays, period, options.firstDayOfWeek, persons.persons, all, insights);
+  insights.typists = FinishTypists(typists, buckets, period);
   SortOverdue(insights.overdue);
 
   std::sort(persons.persons.begin(), persons.persons.end(), [](const Gathering& a, const Gathering& b) {

@@ -3,9 +3,11 @@
 // the records of one log search.
 #pragma once
 
+#include "evaluation/period_summary.h"
 #include "evaluation/priority_class.h"
 #include "evaluation/record_filter.h"
 #include "evaluation/turnaround_targets.h"
+#include "evaluation/typist_output.h"
 #include "logs/clsLogFiles.h"
 #include "logs/dictation_enums.h"
 #include "platform/ole_date.h"
@@ -71,6 +73,8 @@ struct PersonInsights {
   std::string key;          // as the report files the person (trimmed, upper-cased, "_")
   std::string description;  // the name as last seen, trimmed; empty for a blank name
   std::int32_t dictations = 0;
+  std::int32_t finished = 0;         // finished dictations
+  std::int64_t finishedSeconds = 0;  // their length
   TurnaroundFigures turnaround;
   BacklogFigures backlog;
   std::vector<std::int32_t> load;  // dictations begun in each bucket
@@ -94,6 +98,11 @@ struct Insights {
   std::vector<platform::OleDate> bucketStarts;  // the first day of each bucket, in order
   std::vector<PersonInsights> persons;          // in the report's order of person keys
   PersonInsights all;
+  // The record's typist's output, whatever the evaluation type; only typists with a finished
+  // dictation, in the report's order of person keys.
+  std::vector<TypistOutput> typists;
+  // This period's summary beside the one before; none when no comparison was asked for.
+  std::optional<PeriodComparison> comparison;
   // Dictations whose begin date lies on another day than their log's directory, where day and
   // month swapped would give that very day, out of those with both dates: many of them say the
   // logs write their dates in another order than the regional settings read.

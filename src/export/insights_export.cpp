@@ -5,6 +5,8 @@
 #include "env/text_ids.h"
 #include "evaluation/priority_class.h"
 #include "evaluation/report_schema.h"
+#include "export/insights_comparison.h"
+#include "export/insights_output.h"
 #include "export/insights_targets.h"
 #include "export/insights_text.h"
 #include "export/json_head.h"
@@ -61,6 +63,8 @@ std::string PersonJson(const Insights& insights, const PersonInsights& person, c
   std::vector<JsonMember> members;
   if (!name.empty() || &person != &insights.all) members.push_back({"name", JsonString(name)});
   members.push_back({"dictations", std::to_string(person.dictations)});
+  members.push_back({"finished", std::to_string(person.finished)});
+  members.push_back({"finishedSeconds", std::to_string(person.finishedSeconds)});
   members.push_back({"turnaround", JsonInlineObject({{"measured", std::to_string(t.measured)},
                                                      {"medianSeconds", Seconds(measured, t.medianSeconds)},
                                                      {"percentile90Seconds", Seconds(measured, t.percentile90Seconds)},
@@ -109,7 +113,8 @@ std::string FormatInsightsDelimited(const Insights& insights, const DelimitedSty
     text += DelimitedLine(Fields(insights, person, GuardedName(person.description, style)), style);
   }
   text += DelimitedLine(Fields(insights, insights.all, env::GetText(env::kTextAll)), style);
-  return text + OverdueDelimited(insights, style);
+  return text + OverdueDelimited(insights, style) + ComparisonDelimited(insights, style) +
+         TypistOutputDelimited(insights, style);
 }
 
 std::string FormatInsightsJson(const Insights& insights, const std::string& title, const std::string& subTitle) {
@@ -130,6 +135,8 @@ std::string FormatInsightsJson(const Insights& insights, const std::string& titl
   members.push_back({"persons", persons});
   members.push_back({"all", PersonJson(insights, insights.all, "", 2)});
   for (auto& member : TargetsDocumentJson(insights)) members.push_back(std::move(member));
+  members.push_back({"typists", TypistsJson(insights, 2)});
+  members.push_back({"comparison", ComparisonJson(insights, 2)});
   return JsonObject(members, 0) + "\n";
 }
 

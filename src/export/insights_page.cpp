@@ -4,6 +4,8 @@
 #include "env/language.h"
 #include "env/text_ids.h"
 #include "export/insights_charts.h"
+#include "export/insights_comparison.h"
+#include "export/insights_output.h"
 #include "export/insights_targets.h"
 #include "export/insights_text.h"
 #include "export/web_page.h"
@@ -97,11 +99,13 @@ std::string BuildInsightsPage(const evaluation::Insights& insights, const Insigh
                                                                   std::to_string(insights.datedInDirectories)})) +
                  "</p>\n";
   }
+  page.body += ComparisonSection(insights) + "\n";
   page.body += TurnaroundSection(insights) + "\n";
   page.body += TargetsPageSection(insights) + "\n";
   page.body += BacklogSection(insights) + "\n";
   page.body += OverduePageSection(insights) + "\n";
-  page.body += LoadSection(insights) + "\n";
+  page.body += TypistOutputSection(insights) + "\n";
+  page.body += LoadSection(insights) + TypistLoadSection(insights) + "\n";
   return BuildWebPage(page);
 }
 

@@ -3,6 +3,8 @@
 
 #include "env/language.h"
 #include "env/text_ids.h"
+#include "export/insights_comparison.h"
+#include "export/insights_output.h"
 #include "export/insights_targets.h"
 #include "export/insights_text.h"
 #include "export/text_table.h"
@@ -132,11 +134,13 @@ std::string FormatInsightsTable(const Insights& insights, const std::string& tit
                                      std::to_string(insights.all.dictations),
                                  width) +
                      "\n";
+  text += ComparisonText(insights, width);
   text += Turnaround(insights, width) + WrappedText(env::GetText(env::kTextTurnaroundNote), width) + "\n";
   text += TargetsText(insights, width) + "\n";
   text += Backlog(insights, width) + "\n";
   text += OverdueText(insights, width) + "\n";
-  return text + Load(insights, width);
+  text += TypistOutputText(insights, width) + "\n";
+  return text + Load(insights, width) + TypistLoadText(insights, width);
 }
 
 }  // namespace ovr::exports

@@ -69,6 +69,7 @@ EvaluationPeriod FreePeriod(const OleDate& start, const OleDate& end) {
 
 EvaluationPeriod MonthPeriod(const ListedMonth& start, const ListedMonth& end) {
   EvaluationPeriod period;
+  period.kind = PeriodKind::Months;
   period.start = OleDate::FromParts(start.year, start.month, 1);
   period.end = OleDate::FromParts(end.year, end.month, DaysInMonth(end.year, end.month), 23, 59, 59);
   period.startLabel = start.name + " " + std::to_string(start.year);
@@ -83,6 +84,7 @@ EvaluationPeriod MonthPeriod(std::int32_t startYear, std::int32_t startMonth, st
 
 EvaluationPeriod YearPeriod(std::int32_t startYear, std::int32_t endYear) {
   EvaluationPeriod period;
+  period.kind = PeriodKind::Years;
   period.start = OleDate::FromParts(startYear, 1, 1);
   period.end = OleDate::FromParts(endYear, 12, 31, 23, 59, 59);
   period.startLabel = std::to_string(startYear);

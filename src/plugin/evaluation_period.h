@@ -10,7 +10,12 @@
 
 namespace ovr::plugin {
 
+// How a period was chosen: free days (a range, today, yesterday, last week), whole calendar
+// months, or whole years.
+enum class PeriodKind { Days, Months, Years };
+
 struct EvaluationPeriod {
+  PeriodKind kind = PeriodKind::Days;
   platform::OleDate start;
   platform::OleDate end;
   std::string startLabel;  // as the subtitle names the start

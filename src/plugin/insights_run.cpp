@@ -8,15 +8,18 @@
 #include "env/progress.h"
 #include "env/startup_values.h"
 #include "env/text_ids.h"
+#include "evaluation/period_comparison.h"
 #include "export/insights_page.h"
 #include "export/organisation.h"
 #include "logs/clsLogFiles.h"
 #include "logs/dictation_enums.h"
+#include "logs/first_log_day.h"
 #include "logs/path_text.h"
 #include "platform/date_time_text.h"
 #include "platform/file_system.h"
 #include "platform/regional_settings.h"
 #include "platform/text.h"
+#include "plugin/compared_period.h"
 #include "plugin/run_preflight.h"
 
 #include <new>
@@ -37,6 +40,34 @@ struct Collected {
   std::string failure;
 };
 
+// The summary of the period compared with this one, beside this period's: from a second log
+// search with the same criteria, or "no data" when that period lies wholly before the tree's
+// first day. Why not, when a search could not search the tree: then the run fails, as it does
+// when the search of the period itself fails.
+std::optional<std::string> AddComparison(const InsightsRequest& request, const std::string& logRoot,
+                                         const platform::OleDate& now, evaluation::Insights& insights) {
+  const std::optional<EvaluationPeriod> compared = ComparedPeriod(request.period, request.compareWith);
+  if (!compared) return std::nullopt;
+  evaluation::PeriodComparison comparison;
+  comparison.compareWith = request.compareWith;
+  comparison.previousFrom = compared->start;
+  comparison.previousTo = compared->end;
+  comparison.previousLabel = PeriodLabel(*compared);
+  comparison.current = evaluation::SummaryOf(insights);
+  const logs::FirstLogDayFound first = logs::FindFirstLogDay(logRoot);
+  if (first.failure) return logs::DescribeSearchFailure(*first.failure);
+  comparison.noData = !first.day || compared->end < *first.day;
+  if (!comparison.noData) {
+    logs::clsLogFiles records;
+    records.FindLogFiles(request.evaluationType, compared->start, compared->end, logRoot);
+    if (const auto& lost = records.Failure()) return logs::DescribeSearchFailure(*lost);
+    comparison.previous =
+        evaluation::ComputePeriodSummary(records, compared->start, compared->end, request.criteria, now);
+  }
+  insights.comparison = std::move(comparison);
+  return std::nullopt;
+}
+
 Collected Collect(const InsightsRequest& request, const std::string& logRoot, const platform::OleDate& now) {
   Collected collected;
   logs::clsLogFiles records;
@@ -53,6 +84,11 @@ Collected Collect(const InsightsRequest& request, const std::string& logRoot, co
                                             request.targets};
   collected.insights = evaluation::ComputeInsights(records, request.evaluationType, request.period.start,
                                                    request.period.end, request.criteria, options);
+  records.RemoveAll();  // the period before is searched with this period's records let go
+  if (auto failure = AddComparison(request, logRoot, now, *collected.insights)) {
+    collected.insights.reset();
+    collected.failure = std::move(*failure);
+  }
   return collected;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "evaluation/insights.h"
+#include "evaluation/period_summary.h"
 #include "evaluation/record_filter.h"
 #include "logs/dictation_enums.h"
 #include "plugin/evaluation_period.h"
@@ -22,6 +23,8 @@ struct InsightsRequest {
   bool writePage = true;   // false: the figures alone
   std::string languageTag; // the page's language, "de" or "en"
   evaluation::TurnaroundTargets targets;  // the turnaround per priority class is measured against
+  // The period whose summary is set beside this one's: its logs are searched too.
+  evaluation::CompareWith compareWith = evaluation::CompareWith::Previous;
 };
 
 struct InsightsOutcome {

@@ -43,12 +43,13 @@ class FormulaNames : public ::testing::Test {
 };
 
 // The names in a person column of delimited text: the rows between the heading and the last
-// of its first block (the sum, or all persons); an empty line ends the block (the insights'
-// overdue list follows it).
+// (the sum, or all persons) of its first block, which ends at the first empty line.
 std::vector<std::string> NamesIn(const std::string& text, const std::string& separator, bool quoted,
                                  std::size_t column) {
   std::string error;
-  const auto records = ovr::testing::ReadDelimited(text, separator, "\n", quoted, error);
+  const std::size_t blank = text.find("\n\n");
+  const std::string firstBlock = blank == std::string::npos ? text : text.substr(0, blank + 1);
+  const auto records = ovr::testing::ReadDelimited(firstBlock, separator, "\n", quoted, error);
   EXPECT_TRUE(records) << error << "\n" << text;
   std::vector<std::string> found;
   if (!records || records->size() < 2) return found;

@@ -160,20 +160,24 @@ TEST_F(InsightsRun, GivesOneCsvRowPerPersonAndOneForAll) {
   const ProgramResult result = Run({"--format", "csv"});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   std::string error;
-  const auto rows = ovr::testing::ReadDelimited(result.out, ";", "\n", true, error);
-  ASSERT_TRUE(rows) << error;
-  // Headings, Meier, Zorn, All; after an empty line the overdue list: its headings and D3.
-  ASSERT_EQ(rows->size(), 7u);
-  EXPECT_EQ((*rows)[0][0], "Name");
-  EXPECT_EQ((*rows)[1][0], "Meier");
-  EXPECT_EQ((*rows)[1][3], "2:00");  // the median
-  EXPECT_EQ((*rows)[3][0], "All");
-  EXPECT_EQ((*rows)[0].size(), (*rows)[3].size());
-  EXPECT_EQ((*rows)[0].back(), "Within target");
-  EXPECT_NE(std::find((*rows)[0].begin(), (*rows)[0].end(), "10.05.2026"), (*rows)[0].end());
-  EXPECT_EQ((*rows)[4], std::vector<std::string>{""});
-  EXPECT_EQ((*rows)[5][0], "Day folder");
-  EXPECT_EQ((*rows)[6][5], "D3@@3$Meier@@16$Anna@@5$MSG@@17$9.log");
+  const auto records = ovr::testing::ReadDelimited(result.out, ";", "\n", true, error);
+  ASSERT_TRUE(records) << error;
+  // The first block: headings, Meier, Zorn, All; the other blocks follow, each after an empty line.
+  const auto blocks = ovr::testing::SplitBlocks(*records);
+  const auto& rows = blocks.front();
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0][0], "Name");
+  EXPECT_EQ(rows[1][0], "Meier");
+  EXPECT_EQ(rows[1][3], "2:00");  // the median
+  EXPECT_EQ(rows[3][0], "All");
+  EXPECT_EQ(rows[0].size(), rows[3].size());
+  EXPECT_EQ(rows[0].back(), "Within target");
+  EXPECT_NE(std::find(rows[0].begin(), rows[0].end(), "10.05.2026"), rows[0].end());
+  // The overdue list: its headings and D3.
+  const auto overdue = ovr::testing::BlockHeadedBy(blocks, "Day folder");
+  ASSERT_TRUE(overdue) << result.out;
+  ASSERT_EQ(overdue->size(), 2u);
+  EXPECT_EQ((*overdue)[1][5], "D3@@3$Meier@@16$Anna@@5$MSG@@17$9.log");
 }
 
 // Targets from --targets, the others at their defaults: D1 (high, 1:00) is within 8 h, D2
@@ -257,6 +261,7 @@ TEST_F(InsightsRun, RefusesWhatItCannotRun) {
        "high is given more than once"},
       {{"insights", "--tree", dir / "tree", "--by", "author", "--years", "2026", "--targets", ""}, 2,
        "no targets given"},
+      {{"insights", "--tree", dir / "tree", "--by", "author", "--years", "2026", "--compare", "last"}, 2, "last"},
       {{"insights", "--tree", dir / "tree", "--by", "author", "--years", "2025", "--lang", "en"}, 0,
        "No log file was found"},
   };

@@ -71,4 +71,26 @@ inline std::optional<Records> ReadDelimited(std::string_view text, std::string_v
   return records;
 }
 
+// The blocks of a file that holds several tables, each ended by an empty line (a record of
+// one empty field), in order, without those lines.
+inline std::vector<Records> SplitBlocks(const Records& records) {
+  std::vector<Records> blocks(1);
+  for (const auto& record : records) {
+    if (record == std::vector<std::string>{""}) {
+      blocks.emplace_back();
+    } else {
+      blocks.back().push_back(record);
+    }
+  }
+  return blocks;
+}
+
+// The block whose heading row starts with `firstHeading`; none when no block does.
+inline std::optional<Records> BlockHeadedBy(const std::vector<Records>& blocks, std::string_view firstHeading) {
+  for (const auto& block : blocks) {
+    if (!block.empty() && !block.front().empty() && block.front().front() == firstHeading) return block;
+  }
+  return std::nullopt;
+}
+
 }  // namespace ovr::testing

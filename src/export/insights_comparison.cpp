@@ -1,0 +1,156 @@
+// This period against the one before, in every output of the insights.
+#include "export/insights_comparison.h"
+
+#include "env/language.h"
+#include "env/text_ids.h"
+#include "export/insights_text.h"
+#include "export/json_text.h"
+#include "export/text_table.h"
+#include "export/web_page.h"
+
+#include <cmath>
+
+namespace ovr::exports {
+namespace {
+
+using evaluation::PeriodComparison;
+using evaluation::SummaryFigure;
+using evaluation::SummaryUnit;
+
+const char* const kDash = "\xE2\x80\x93";
+
+using Value = std::optional<std::int64_t>;
+
+Value Current(const SummaryFigure& figure, const PeriodComparison& comparison) {
+  return figure.valueOf(comparison.current);
+}
+
+Value Previous(const SummaryFigure& figure, const PeriodComparison& comparison) {
+  return comparison.noData ? std::nullopt : figure.valueOf(comparison.previous);
+}
+
+std::string Shown(const SummaryFigure& figure, const Value& value) {
+  if (!value) return kDash;
+  return figure.unit == SummaryUnit::Duration ? FormatHoursMinutes(*value) : std::to_string(*value);
+}
+
+// "+3", "-2", "0"; "+0:15", "-1:05", "0:00".
+std::string SignedDifference(const SummaryFigure& figure, std::int64_t difference) {
+  if (figure.unit == SummaryUnit::Duration) {
+    const std::string shown = FormatHoursMinutes(difference);
+    return RoundToMinutes(difference) > 0 ? "+" + shown : shown;
+  }
+  return (difference > 0 ? "+" : "") + std::to_string(difference);
+}
+
+// The change as people read it: the signed difference, and for a count the percent of the
+// compared figure where that is not zero.
+std::string Change(const SummaryFigure& figure, const Value& current, const Value& previous) {
+  if (!current || !previous) return kDash;
+  const std::int64_t difference = *current - *previous;
+  std::string change = SignedDifference(figure, difference);
+  if (figure.unit == SummaryUnit::Count && *previous != 0) {
+    const auto percent = std::llround(100.0 * static_cast<double>(difference) / static_cast<double>(*previous));
+    change += std::string(" (") + (percent > 0 ? "+" : "") + std::to_string(percent) + " %)";
+  }
+  return change;
+}
+
+// A cell of the delimited block: durations as h:mm, nothing where the figure is missing.
+std::string Field(const SummaryFigure& figure, const Value& value) {
+  if (!value) return {};
+  return figure.unit == SummaryUnit::Duration ? FormatHoursMinutes(*value) : std::to_string(*value);
+}
+
+std::string JsonValue(const Value& value) { return value ? std::to_string(*value) : "null"; }
+
+std::string Cell(const std::string& text, const char* cssClass) {
+  return std::string("<td class=\"") + cssClass + "\">" + EscapeMarkup(text) + "</td>";
+}
+
+}  // namespace
+
+std::string ComparisonTitle(const PeriodComparison& comparison) {
+  const std::int32_t id = comparison.compareWith == evaluation::CompareWith::Year ? env::kTextComparedWithYear
+                                                                                   : env::kTextComparedWithPrevious;
+  return env::GetText(id, {comparison.previousLabel});
+}
+
+std::vector<std::string> ComparisonHeadings() {
+  return {env::GetText(env::kTextComparisonFigure), env::GetText(env::kTextComparisonThisPeriod),
+          env::GetText(env::kTextComparisonPeriodBefore), env::GetText(env::kTextComparisonChange)};
+}
+
+std::vector<std::vector<std::string>> ComparisonRows(const PeriodComparison& comparison) {
+  std::vector<std::vector<std::string>> rows;
+  for (const SummaryFigure& figure : evaluation::kSummaryFigures) {
+    const Value current = Current(figure, comparison);
+    const Value previous = Previous(figure, comparison);
+    rows.push_back({env::GetText(figure.textId), Shown(figure, current),
+                    comparison.noData ? env::GetText(env::kTextNoData) : Shown(figure, previous),
+                    Change(figure, current, previous)});
+  }
+  return rows;
+}
+
+std::string ComparisonText(const evaluation::Insights& insights, std::optional<std::size_t> width) {
+  if (!insights.comparison) return {};
+  TextTable table;
+  table.headings = ComparisonHeadings();
+  table.rightAligned = {false, true, true, true};
+  table.rows = ComparisonRows(*insights.comparison);
+  std::string text = WrappedText(ComparisonTitle(*insights.comparison), width) + "\n" + RenderTextTable(table, width);
+  if (insights.comparison->noData) text += WrappedText(env::GetText(env::kTextNoDataNote), width);
+  return text + "\n";
+}
+
+std::string ComparisonSection(const evaluation::Insights& insights) {
+  if (!insights.comparison) return {};
+  std::string html = "<h2>" + EscapeMarkup(ComparisonTitle(*insights.comparison)) + "</h2><table class=\"comparison\"><thead><tr>";
+  const std::vector<std::string> headings = ComparisonHeadings();
+  for (std::size_t i = 0; i < headings.size(); ++i) {
+    html += std::string("<th class=\"") + (i == 0 ? "text" : "number") + "\">" + EscapeMarkup(headings[i]) + "</th>";
+  }
+  html += "</tr></thead><tbody>";
+  for (const auto& row : ComparisonRows(*insights.comparison)) {
+    html += "<tr>" + Cell(row[0], "text");
+    for (std::size_t i = 1; i < row.size(); ++i) html += Cell(row[i], "number");
+    html += "</tr>";
+  }
+  html += "</tbody></table>";
+  if (insights.comparison->noData) html += "<p class=\"note\">" + EscapeMarkup(env::GetText(env::kTextNoDataNote)) + "</p>";
+  return html;
+}
+
+std::string ComparisonDelimited(const evaluation::Insights& insights, const DelimitedStyle& style) {
+  if (!insights.comparison) return {};
+  const PeriodComparison& comparison = *insights.comparison;
+  std::vector<std::string> headings = ComparisonHeadings();
+  headings[2] += ": " + comparison.previousLabel;
+  std::string text = style.lineEnd + DelimitedLine(headings, style);
+  for (const SummaryFigure& figure : evaluation::kSummaryFigures) {
+    const Value current = Current(figure, comparison);
+    const Value previous = Previous(figure, comparison);
+    const std::string change = current && previous ? Field(figure, *current - *previous) : std::string();
+    text += DelimitedLine({env::GetText(figure.textId), Field(figure, current),
+                           comparison.noData ? env::GetText(env::kTextNoData) : Field(figure, previous), change},
+                          style);
+  }
+  return text;
+}
+
+std::string ComparisonJson(const evaluation::Insights& insights, std::size_t indent) {
+  if (!insights.comparison) return "null";
+  const PeriodComparison& comparison = *insights.comparison;
+  std::vector<JsonMember> members = {{"compareWith", JsonString(evaluation::CompareWithName(comparison.compareWith))},
+                                     {"previousFrom", JsonDateTime(comparison.previousFrom)},
+                                     {"previousTo", JsonDateTime(comparison.previousTo)},
+                                     {"noData", comparison.noData ? "true" : "false"}};
+  for (const SummaryFigure& figure : evaluation::kSummaryFigures) {
+    members.push_back({figure.jsonName, JsonInlineObject({{"current", JsonValue(Current(figure, comparison))},
+                                                          {"previous", JsonValue(Previous(figure, comparison))}})});
+  }
+  return JsonObject(members, indent);
+}
+
+}  // namespace ovr::exports
