@@ -233,7 +233,9 @@
   X(kTextMinutesFinishedShort, 19572)                                                               \
   X(kTextWorkingDaysShort, 19573)                                                                   \
   X(kTextMinutesPerWorkingDayShort, 19574)                                                          \
-  X(kTextTypistOutputLegend, 19575)
+  X(kTextTypistOutputLegend, 19575)                                                                 \
+  X(kTextSummaryWithinTarget, 19576)                                                                \
+  X(kTextPercentagePoints, 19577)
 
 // X(name, id) for every text of the standard file shared with the host, OVStd.orl (ids 20000
 // to 29999): the run's questions and messages about directories and files.

@@ -342,6 +342,13 @@ std::int32_t BacklogFigures::Open() const {
   return open;
 }
 
+std::optional<std::int64_t> ShareBasisPoints(std::int32_t part, std::int32_t whole) {
+  if (whole <= 0) return std::nullopt;
+  const std::int64_t basisPoints = (static_cast<std::int64_t>(part) * 10000 + whole / 2) / whole;
+  if (part > 0 && part < whole) return std::clamp<std::int64_t>(basisPoints, 1, 9999);
+  return basisPoints;
+}
+
 std::int64_t SecondsBetween(const OleDate& a, const OleDate& b) { return SecondsOf(b) - SecondsOf(a); }
 
 std::optional<OleDate> DayOfLogDirectory(std::string_view logPath) {
@@ -365,13 +372,6 @@ bool IsPlausibleEventDate(const OleDate& date, const OleDate& now) {
   if (!date.HasValue()) return false;
   const std::int64_t second = SecondsOf(date);
   return second >= earliest && second <= SecondsOf(now) + 86400;
-}
-
-Insights ComputeInsights(const logs::clsLogFiles& records, logs::enumEvaluationType evaluationType,
-                         const OleDate& from, const OleDate& to, const RecordCriteria& criteria, const OleDate& now,
-                         int firstDayOfWeek, bool backlogApplies) {
-  return ComputeInsights(records, evaluationType, from, to, criteria,
-                         InsightsOptions{now, firstDayOfWeek, backlogApplies, TurnaroundTargets()});
 }
 
 Insights ComputeInsights(const logs::clsLogFiles& records, logs::enumEvaluationType evaluationType,

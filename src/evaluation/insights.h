@@ -142,14 +142,14 @@ struct InsightsOptions {
 Insights ComputeInsights(const logs::clsLogFiles& records, logs::enumEvaluationType evaluationType,
                          const platform::OleDate& from, const platform::OleDate& to, const RecordCriteria& criteria,
                          const InsightsOptions& options);
-// The same with the default targets.
-Insights ComputeInsights(const logs::clsLogFiles& records, logs::enumEvaluationType evaluationType,
-                         const platform::OleDate& from, const platform::OleDate& to, const RecordCriteria& criteria,
-                         const platform::OleDate& now, int firstDayOfWeek, bool backlogApplies);
 
 // The day of the directory a log lies in (ROOT/YYYY/MM/DD/NAME, or the directory alone with
 // its separator, ROOT/YYYY/MM/DD/); none for any other path.
 std::optional<platform::OleDate> DayOfLogDirectory(std::string_view logPath);
+
+// The share of `part` in `whole` in basis points (hundredths of a percent), rounded, yet 10000
+// only when all and 0 only when none; none for a whole of 0.
+std::optional<std::int64_t> ShareBasisPoints(std::int32_t part, std::int32_t whole);
 
 // Whole seconds from `a` to `b`, negative when `b` lies before `a`. Both need a value.
 std::int64_t SecondsBetween(const platform::OleDate& a, const platform::OleDate& b);

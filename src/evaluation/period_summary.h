@@ -21,10 +21,13 @@ struct PeriodSummary {
   std::int32_t measured = 0;  // finished dictations with a turnaround
   std::int64_t medianTurnaroundSeconds = 0;  // only with measured dictations
   std::int64_t finishedSeconds = 0;          // the length of the finished dictations
+  std::int32_t withTarget = 0;    // measured dictations of a priority with a target
+  std::int32_t withinTarget = 0;  // of those, the ones finished within it
 };
 
-// How a summary figure reads: a count (its change also as a percent) or a duration.
-enum class SummaryUnit { Count, Duration };
+// How a summary figure reads: a count (its change also as a percent), a duration, or a share
+// in basis points (hundredths of a percent; its change in percentage points).
+enum class SummaryUnit { Count, Duration, Share };
 
 // One summary figure: its name in the JSON document (camelCase), its label's text id, its
 // unit, and its value in a summary (none where the period has no such figure, e.g. no median
@@ -37,7 +40,7 @@ struct SummaryFigure {
 };
 
 // The summary figures in the order they are shown.
-extern const std::array<SummaryFigure, 4> kSummaryFigures;
+extern const std::array<SummaryFigure, 5> kSummaryFigures;
 
 // This period's summary beside the one before.
 struct PeriodComparison {

@@ -8,6 +8,7 @@
 #include "export/text_table.h"
 #include "export/web_page.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ovr::exports {
@@ -31,16 +32,27 @@ Value Previous(const SummaryFigure& figure, const PeriodComparison& comparison) 
 
 std::string Shown(const SummaryFigure& figure, const Value& value) {
   if (!value) return kDash;
-  return figure.unit == SummaryUnit::Duration ? FormatHoursMinutes(*value) : std::to_string(*value);
+  switch (figure.unit) {
+    case SummaryUnit::Duration: return FormatHoursMinutes(*value);
+    case SummaryUnit::Share: return FormatShare(*value);
+    case SummaryUnit::Count: break;
+  }
+  return std::to_string(*value);
 }
 
-// "+3", "-2", "0"; "+0:15", "-1:05", "0:00".
+std::string WithSign(std::int64_t rounded, const std::string& shown) { return rounded > 0 ? "+" + shown : shown; }
+
+// "+3", "-2", "0"; "+0:15", "-1:05", "0:00"; "+3 pts", "-1 pts".
 std::string SignedDifference(const SummaryFigure& figure, std::int64_t difference) {
-  if (figure.unit == SummaryUnit::Duration) {
-    const std::string shown = FormatHoursMinutes(difference);
-    return RoundToMinutes(difference) > 0 ? "+" + shown : shown;
+  switch (figure.unit) {
+    case SummaryUnit::Duration: return WithSign(RoundToMinutes(difference), FormatHoursMinutes(difference));
+    case SummaryUnit::Share: {
+      const std::int64_t points = WholePercents(difference);
+      return WithSign(points, env::GetText(env::kTextPercentagePoints, {std::to_string(points)}));
+    }
+    case SummaryUnit::Count: break;
   }
-  return (difference > 0 ? "+" : "") + std::to_string(difference);
+  return WithSign(difference, std::to_string(difference));
 }
 
 // The change as people read it: the signed difference, and for a count the percent of the
@@ -59,10 +71,24 @@ std::string Change(const SummaryFigure& figure, const Value& current, const Valu
 // A cell of the delimited block: durations as h:mm, nothing where the figure is missing.
 std::string Field(const SummaryFigure& figure, const Value& value) {
   if (!value) return {};
-  return figure.unit == SummaryUnit::Duration ? FormatHoursMinutes(*value) : std::to_string(*value);
+  switch (figure.unit) {
+    case SummaryUnit::Duration: return FormatHoursMinutes(*value);
+    case SummaryUnit::Share: return std::to_string(WholePercents(*value));
+    case SummaryUnit::Count: break;
+  }
+  return std::to_string(*value);
 }
 
-std::string JsonValue(const Value& value) { return value ? std::to_string(*value) : "null"; }
+// A share as a fraction of 1 ("0.875", "1", "0"), anything else as its whole number.
+std::string JsonValue(const SummaryFigure& figure, const Value& value) {
+  if (!value) return "null";
+  if (figure.unit != SummaryUnit::Share || *value <= 0 || *value >= 10000) {
+    return std::to_string(figure.unit == SummaryUnit::Share ? *value / 10000 : *value);
+  }
+  std::string digits = std::to_string(10000 + *value).substr(1);  // four digits, leading zeros kept
+  while (digits.back() == '0') digits.pop_back();
+  return "0." + digits;
+}
 
 std::string Cell(const std::string& text, const char* cssClass) {
   return std::string("<td class=\"") + cssClass + "\">" + EscapeMarkup(text) + "</td>";
@@ -147,8 +173,8 @@ std::string ComparisonJson(const evaluation::Insights& insights, std::size_t ind
                                      {"previousTo", JsonDateTime(comparison.previousTo)},
                                      {"noData", comparison.noData ? "true" : "false"}};
   for (const SummaryFigure& figure : evaluation::kSummaryFigures) {
-    members.push_back({figure.jsonName, JsonInlineObject({{"current", JsonValue(Current(figure, comparison))},
-                                                          {"previous", JsonValue(Previous(figure, comparison))}})});
+    members.push_back({figure.jsonName, JsonInlineObject({{"current", JsonValue(figure, Current(figure, comparison))},
+                                                          {"previous", JsonValue(figure, Previous(figure, comparison))}})});
   }
   return JsonObject(members, indent);
 }

@@ -103,11 +103,8 @@ std::string TargetsLine(const evaluation::TurnaroundTargets& targets) {
 }
 
 std::string SharePercent(std::int32_t part, std::int32_t whole) {
-  if (whole <= 0) return kDash;
-  std::int64_t percent = (static_cast<std::int64_t>(part) * 200 + whole) / (2 * static_cast<std::int64_t>(whole));
-  if (part < whole && percent == 100) percent = 99;
-  if (part > 0 && percent == 0) percent = 1;
-  return env::GetText(env::kTextPercent, {std::to_string(percent)});
+  const auto basisPoints = evaluation::ShareBasisPoints(part, whole);
+  return basisPoints ? FormatShare(*basisPoints) : kDash;
 }
 
 std::string TargetsText(const Insights& insights, std::optional<std::size_t> width) {

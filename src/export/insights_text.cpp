@@ -6,6 +6,7 @@
 #include "platform/date_time_text.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace ovr::exports {
@@ -139,6 +140,16 @@ std::vector<std::string> BacklogCells(const evaluation::PersonInsights& person) 
   cells.push_back(std::to_string(b.openOther));
   cells.push_back(b.oldestAgeSeconds ? FormatAge(*b.oldestAgeSeconds) : kDash);
   return cells;
+}
+
+std::int64_t WholePercents(std::int64_t basisPoints) {
+  return basisPoints >= 0 ? (basisPoints + 50) / 100 : -((-basisPoints + 50) / 100);
+}
+
+std::string FormatShare(std::int64_t basisPoints) {
+  std::int64_t percent = WholePercents(basisPoints);
+  if (basisPoints > 0 && basisPoints < 10000) percent = std::clamp<std::int64_t>(percent, 1, 99);
+  return env::GetText(env::kTextPercent, {std::to_string(percent)});
 }
 
 std::string IsoDate(const platform::OleDate& date) {

@@ -52,6 +52,12 @@ std::vector<std::string> TurnaroundCells(const evaluation::PersonInsights& perso
 std::vector<std::string> BacklogHeadings();
 std::vector<std::string> BacklogCells(const evaluation::PersonInsights& person);
 
+// Whole percents of basis points, rounded half away from zero ("-3" of -250).
+std::int64_t WholePercents(std::int64_t basisPoints);
+// A share given in basis points as whole percents in the user's language ("88 %"): 100 only
+// for all and 0 only for none, as ShareBasisPoints gives them.
+std::string FormatShare(std::int64_t basisPoints);
+
 // The date in ISO form, "2026-05-04", for programs.
 std::string IsoDate(const platform::OleDate& date);
 

@@ -45,7 +45,7 @@ struct Collected {
 // first day. Why not, when a search could not search the tree: then the run fails, as it does
 // when the search of the period itself fails.
 std::optional<std::string> AddComparison(const InsightsRequest& request, const std::string& logRoot,
-                                         const platform::OleDate& now, evaluation::Insights& insights) {
+                                         const evaluation::InsightsOptions& options, evaluation::Insights& insights) {
   const std::optional<EvaluationPeriod> compared = ComparedPeriod(request.period, request.compareWith);
   if (!compared) return std::nullopt;
   evaluation::PeriodComparison comparison;
@@ -61,8 +61,12 @@ std::optional<std::string> AddComparison(const InsightsRequest& request, const s
     logs::clsLogFiles records;
     records.FindLogFiles(request.evaluationType, compared->start, compared->end, logRoot);
     if (const auto& lost = records.Failure()) return logs::DescribeSearchFailure(*lost);
-    comparison.previous =
-        evaluation::ComputePeriodSummary(records, compared->start, compared->end, request.criteria, now);
+    // Figured as this period is, so that both summaries follow the same rules; its backlog and
+    // overdue list are not shown.
+    evaluation::InsightsOptions previousOptions = options;
+    previousOptions.backlogApplies = false;
+    comparison.previous = evaluation::SummaryOf(evaluation::ComputeInsights(
+        records, request.evaluationType, compared->start, compared->end, request.criteria, previousOptions));
   }
   insights.comparison = std::move(comparison);
   return std::nullopt;
@@ -85,7 +89,7 @@ Collected Collect(const InsightsRequest& request, const std::string& logRoot, co
   collected.insights = evaluation::ComputeInsights(records, request.evaluationType, request.period.start,
                                                    request.period.end, request.criteria, options);
   records.RemoveAll();  // the period before is searched with this period's records let go
-  if (auto failure = AddComparison(request, logRoot, now, *collected.insights)) {
+  if (auto failure = AddComparison(request, logRoot, options, *collected.insights)) {
     collected.insights.reset();
     collected.failure = std::move(*failure);
   }

@@ -102,6 +102,17 @@ TEST_F(InsightsComparisonRun, SetsEachFigureBesideTheWeekBefore) {
   EXPECT_EQ(comparison["medianTurnaroundSeconds"]["previous"].Number(), 3600);
   EXPECT_EQ(comparison["finishedSeconds"]["current"].Number(), 30 * 60);
   EXPECT_EQ(comparison["finishedSeconds"]["previous"].Number(), 10 * 60);
+  // All three within the normal priority's default 72 h.
+  EXPECT_EQ(RowOf(table.out, "Finished within target"), (Row{"Finished within target", "100%", "100%", "0 pts"}));
+  EXPECT_EQ(comparison["withinTargetShare"]["current"].Number(), 1);
+
+  // Against 2 h, D2 (3 h) is late this week, P1 (1 h) was within the week before.
+  const ProgramResult strict = Run({"--targets", "normal=2h"});
+  ASSERT_EQ(strict.exitCode, 0) << strict.err;
+  EXPECT_EQ(RowOf(strict.out, "Finished within target"), (Row{"Finished within target", "50%", "100%", "-50 pts"}));
+  const JsonValue strictJson = Json(Run({"--format", "json", "--targets", "normal=2h"}));
+  EXPECT_EQ(strictJson["comparison"]["withinTargetShare"]["current"].text, "0.5");
+  EXPECT_EQ(strictJson["comparison"]["withinTargetShare"]["previous"].Number(), 1);
 }
 
 TEST_F(InsightsComparisonRun, ShowsNoDataForAPeriodBeforeTheTreesFirstDay) {

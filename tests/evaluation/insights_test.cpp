@@ -49,7 +49,7 @@ class InsightsOfLogs : public ::testing::Test {
                        const OleDate& now, int firstDayOfWeek, const RecordCriteria& criteria = {}) {
     logs::clsLogFiles records;
     records.FindLogFiles(logs::etByAuthor, searchFrom, searchTo, dir / "_Log/");
-    return ComputeInsights(records, logs::etByAuthor, from, to, criteria, now, firstDayOfWeek, true);
+    return ComputeInsights(records, logs::etByAuthor, from, to, criteria, InsightsOptions{now, firstDayOfWeek, true, {}});
   }
 
   ovr::testing::ScopedStartupValues startup;

@@ -40,7 +40,7 @@ class TypistOutputOfLogs : public ::testing::Test {
   }
 
   Insights Compute(const OleDate& from, const OleDate& to, const RecordCriteria& criteria = {}) {
-    return ComputeInsights(Search(from, to), logs::etByAuthor, from, to, criteria, now, kMonday, true);
+    return ComputeInsights(Search(from, to), logs::etByAuthor, from, to, criteria, InsightsOptions{now, kMonday, true, {}});
   }
 
   ovr::testing::ScopedStartupValues startup;
@@ -125,7 +125,7 @@ TEST_F(TypistOutputOfLogs, GivesTheMinutesFinishedPerWeekOfALongPeriod) {
   EXPECT_EQ(anna.workingDays, 4);
 }
 
-// The summary of the period before is counted on its own: it must give what the insights give.
+// The summary of a period, as the comparison sets it beside the period before's.
 TEST_F(TypistOutputOfLogs, SummarizesAPeriodAsTheInsightsDo) {
   // Begun in the week and finished (1 h and 3 h: the median is 2 h); begun before the week;
   // without a begin date (its folder's day counts); finished before it began; an implausible
@@ -140,32 +140,30 @@ TEST_F(TypistOutputOfLogs, SummarizesAPeriodAsTheInsightsDo) {
   RecordCriteria criteria;
   criteria.typist = "Anna";
 
-  const PeriodSummary summary = ComputePeriodSummary(Search(monday, friday), monday, friday, criteria, now);
+  const PeriodSummary summary = SummaryOf(Compute(monday, friday, criteria));
   EXPECT_EQ(summary.begun, 5);  // all but the one begun on 28 April
   EXPECT_EQ(summary.finished, 5);
   EXPECT_EQ(summary.measured, 2);
   EXPECT_EQ(summary.medianTurnaroundSeconds, 2 * 3600);
   EXPECT_EQ(summary.finishedSeconds, (10 + 20 + 2 + 3 + 4) * 60);
-
-  const PeriodSummary ofInsights = SummaryOf(Compute(monday, friday, criteria));
-  EXPECT_EQ(ofInsights.begun, summary.begun);
-  EXPECT_EQ(ofInsights.finished, summary.finished);
-  EXPECT_EQ(ofInsights.measured, summary.measured);
-  EXPECT_EQ(ofInsights.medianTurnaroundSeconds, summary.medianTurnaroundSeconds);
-  EXPECT_EQ(ofInsights.finishedSeconds, summary.finishedSeconds);
+  // Both measured ones are of normal priority (target 72 h) and within it.
+  EXPECT_EQ(summary.withTarget, 2);
+  EXPECT_EQ(summary.withinTarget, 2);
 }
 
 TEST_F(TypistOutputOfLogs, SummarizesAPeriodWithoutMatchingDictationsAsZeros) {
   Log("2026/05/04", "B1", "Bea", "09$00", {Event("04-05-2026", "12$00$00", "0"), Event("04-05-2026", "13$00$00", "999")});
   RecordCriteria criteria;
   criteria.typist = "Anna";
-  const PeriodSummary summary = ComputePeriodSummary(Search(monday, friday), monday, friday, criteria, now);
+  const PeriodSummary summary = SummaryOf(Compute(monday, friday, criteria));
   EXPECT_EQ(summary.begun, 0);
   EXPECT_EQ(summary.finished, 0);
   EXPECT_EQ(summary.measured, 0);
   EXPECT_EQ(summary.finishedSeconds, 0);
-  // No median without a measured turnaround: the figure is missing, not zero.
+  // No median and no share within target without a measured turnaround: the figures are
+  // missing, not zero.
   EXPECT_FALSE(kSummaryFigures[2].valueOf(summary));
+  EXPECT_FALSE(kSummaryFigures[3].valueOf(summary));
   EXPECT_EQ(kSummaryFigures[0].valueOf(summary), 0);
 }
 

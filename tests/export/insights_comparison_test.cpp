@@ -27,8 +27,8 @@ class InsightsComparisonCells : public ::testing::Test {
 };
 
 PeriodSummary Summary(std::int32_t begun, std::int32_t finished, std::int32_t measured, std::int64_t median,
-                      std::int64_t seconds) {
-  return {begun, finished, measured, median, seconds};
+                      std::int64_t seconds, std::int32_t withTarget = 0, std::int32_t withinTarget = 0) {
+  return {begun, finished, measured, median, seconds, withTarget, withinTarget};
 }
 
 TEST_F(InsightsComparisonCells, GiveTheChangeOfEachFigure) {
@@ -38,25 +38,30 @@ TEST_F(InsightsComparisonCells, GiveTheChangeOfEachFigure) {
     bool noData;
     std::vector<std::vector<std::string>> rows;
   } cases[] = {
-      {"more and longer", Summary(12, 9, 9, 5400, 3 * 3600), Summary(8, 10, 4, 3600, 3600 + 59 * 60 + 40), false,
+      {"more and longer", Summary(12, 9, 9, 5400, 3 * 3600, 9, 8), Summary(8, 10, 4, 3600, 3600 + 59 * 60 + 40, 4, 3),
+       false,
        {{"Dictations begun", "12", "8", "+4 (+50 %)"},
         {"Dictations finished", "9", "10", "-1 (-10 %)"},
         {"Median turnaround", "1:30", "1:00", "+0:30"},
+        {"Finished within target", "89%", "75%", "+14 pts"},
         {"Length typed", "3:00", "2:00", "+1:00"}}},
       {"nothing before", Summary(3, 1, 1, 600, 60), Summary(0, 0, 0, 0, 0), false,
        {{"Dictations begun", "3", "0", "+3"},
         {"Dictations finished", "1", "0", "+1"},
         {"Median turnaround", "0:10", kDash, kDash},
+        {"Finished within target", kDash, kDash, kDash},
         {"Length typed", "0:01", "0:00", "+0:01"}}},
-      {"a third less, rounded", Summary(2, 3, 1, 600, 60), Summary(3, 3, 1, 660, 60), false,
+      {"a third less, rounded", Summary(2, 3, 1, 600, 60, 200, 199), Summary(3, 3, 1, 660, 60, 3, 3), false,
        {{"Dictations begun", "2", "3", "-1 (-33 %)"},
         {"Dictations finished", "3", "3", "0 (0 %)"},
         {"Median turnaround", "0:10", "0:11", "-0:01"},
+        {"Finished within target", "99%", "100%", "-1 pts"},
         {"Length typed", "0:01", "0:01", "0:00"}}},
-      {"no data", Summary(3, 1, 1, 600, 60), Summary(0, 0, 0, 0, 0), true,
+      {"no data", Summary(3, 1, 1, 600, 60, 1, 0), Summary(0, 0, 0, 0, 0), true,
        {{"Dictations begun", "3", "no data", kDash},
         {"Dictations finished", "1", "no data", kDash},
         {"Median turnaround", "0:10", "no data", kDash},
+        {"Finished within target", "0%", "no data", kDash},
         {"Length typed", "0:01", "no data", kDash}}},
   };
   for (const auto& c : cases) {
