@@ -90,11 +90,12 @@ std::string TargetsPageSection(const Insights& insights) {
 
 std::string OverduePageSection(const Insights& insights) {
   if (!insights.backlogApplies) {
-    return "<h2>" + EscapeMarkup(env::GetText(env::kTextOverdueHeading)) + "</h2>" +
+    return "<h2 id=\"overdue\">" + EscapeMarkup(env::GetText(env::kTextOverdueHeading)) + "</h2>" +
            Paragraph(env::GetText(env::kTextNoBacklog), "note");
   }
   const std::string moment = platform::FormatShortDateTime(insights.backlogMoment);
-  std::string html = "<h2>" + EscapeMarkup(env::GetText(env::kTextOverdueTitle, {moment})) + "</h2>";
+  // The list has an anchor of its own: "PAGE.html#overdue" opens the page at it.
+  std::string html = "<h2 id=\"overdue\">" + EscapeMarkup(env::GetText(env::kTextOverdueTitle, {moment})) + "</h2>";
   if (insights.overdue.empty()) return html + Paragraph(env::GetText(env::kTextNoneOverdue), "note");
   html += "<div class=\"wide\"><table class=\"overdue\"><thead><tr>";
   for (const std::int32_t id : {env::kTextDayFolder, env::kTextAuthor, env::kTextTypist, env::kTextPriority}) {

@@ -160,7 +160,7 @@ TEST_F(TargetsOutput, PageListsEveryOverdueDictation) {
   EXPECT_NE(page.find("Targets: Normal priority 72:00"), std::string::npos);
   EXPECT_EQ(page.find("more ("), std::string::npos);
   const std::string without = BuildInsightsPage(Figures(0, false), {"Title", "Subtitle", "en"});
-  EXPECT_NE(without.find("<h2>Overdue now</h2><p class=\"note\">Open backlog: does not apply"), std::string::npos);
+  EXPECT_NE(without.find("<h2 id=\"overdue\">Overdue now</h2><p class=\"note\">Open backlog: does not apply"), std::string::npos);
 }
 
 TEST(SharePercent, IsAHundredOnlyWhenAllAndNothingOnlyWhenNone) {
