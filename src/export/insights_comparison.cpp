@@ -3,6 +3,7 @@
 
 #include "env/language.h"
 #include "env/text_ids.h"
+#include "export/insights_page_parts.h"
 #include "export/insights_text.h"
 #include "export/json_text.h"
 #include "export/text_table.h"
@@ -90,9 +91,6 @@ std::string JsonValue(const SummaryFigure& figure, const Value& value) {
   return "0." + digits;
 }
 
-std::string Cell(const std::string& text, const char* cssClass) {
-  return std::string("<td class=\"") + cssClass + "\">" + EscapeMarkup(text) + "</td>";
-}
 
 }  // namespace
 
@@ -132,19 +130,9 @@ std::string ComparisonText(const evaluation::Insights& insights, std::optional<s
 
 std::string ComparisonSection(const evaluation::Insights& insights) {
   if (!insights.comparison) return {};
-  std::string html = "<h2>" + EscapeMarkup(ComparisonTitle(*insights.comparison)) + "</h2><table class=\"comparison\"><thead><tr>";
-  const std::vector<std::string> headings = ComparisonHeadings();
-  for (std::size_t i = 0; i < headings.size(); ++i) {
-    html += std::string("<th class=\"") + (i == 0 ? "text" : "number") + "\">" + EscapeMarkup(headings[i]) + "</th>";
-  }
-  html += "</tr></thead><tbody>";
-  for (const auto& row : ComparisonRows(*insights.comparison)) {
-    html += "<tr>" + Cell(row[0], "text");
-    for (std::size_t i = 1; i < row.size(); ++i) html += Cell(row[i], "number");
-    html += "</tr>";
-  }
-  html += "</tbody></table>";
-  if (insights.comparison->noData) html += "<p class=\"note\">" + EscapeMarkup(env::GetText(env::kTextNoDataNote)) + "</p>";
+  std::string html = "<h2>" + EscapeMarkup(ComparisonTitle(*insights.comparison)) + "</h2>" +
+                     RowsPageTable(ComparisonHeadings(), ComparisonRows(*insights.comparison), kTextClass);
+  if (insights.comparison->noData) html += PageParagraph(env::GetText(env::kTextNoDataNote), "note");
   return html;
 }
 

@@ -3,6 +3,7 @@
 
 #include "env/language.h"
 #include "env/text_ids.h"
+#include "export/insights_page_parts.h"
 #include "export/insights_text.h"
 #include "export/json_text.h"
 #include "export/text_table.h"
@@ -47,19 +48,7 @@ BucketTable TypistLoadTable(const Insights& insights) {
 
 std::string HtmlTable(const std::vector<std::string>& headings, const std::vector<std::vector<std::string>>& rows,
                       const char* firstClass) {
-  std::string html = "<div class=\"wide\"><table><thead><tr>";
-  for (std::size_t i = 0; i < headings.size(); ++i) {
-    html += std::string("<th class=\"") + (i == 0 ? "text" : "number") + "\">" + EscapeMarkup(headings[i]) + "</th>";
-  }
-  html += "</tr></thead><tbody class=\"persons\">";
-  for (const auto& row : rows) {
-    html += "<tr>";
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      html += std::string("<td class=\"") + (i == 0 ? firstClass : "number") + "\">" + EscapeMarkup(row[i]) + "</td>";
-    }
-    html += "</tr>";
-  }
-  return html + "</tbody></table></div>";
+  return "<div class=\"wide\">" + RowsPageTable(headings, rows, firstClass) + "</div>";
 }
 
 std::vector<std::vector<std::string>> OutputRows(const Insights& insights) {

@@ -6,6 +6,7 @@
 #include "export/insights_charts.h"
 #include "export/insights_comparison.h"
 #include "export/insights_output.h"
+#include "export/insights_page_parts.h"
 #include "export/insights_targets.h"
 #include "export/insights_text.h"
 #include "export/web_page.h"
@@ -17,40 +18,9 @@
 namespace ovr::exports {
 namespace {
 
-// The classes of the stylesheet: a name is isolated and breaks between its words.
-constexpr const char* kText = "text";
-constexpr const char* kName = "text name";
-constexpr const char* kNumber = "number";
-constexpr const char* kNamedNumbers = "number name";
-
-std::string Cell(const std::string& text, const char* cssClass) {
-  return std::string("<td class=\"") + cssClass + "\">" + EscapeMarkup(text) + "</td>";
-}
-
-std::string HeadingCell(const std::string& text, const char* cssClass) {
-  return std::string("<th class=\"") + cssClass + "\">" + EscapeMarkup(text) + "</th>";
-}
-
-// A table of one row per person and a sum row for all, with the cells `cells` gives a row.
-std::string PersonTable(const evaluation::Insights& insights, const std::vector<std::string>& numberHeadings,
-                        const std::function<std::vector<std::string>(const evaluation::PersonInsights&)>& cells) {
-  std::string html = "<table><thead><tr>" + HeadingCell(env::GetText(env::kTextNameHeading), kText);
-  for (const auto& heading : numberHeadings) html += HeadingCell(heading, kNumber);
-  html += "</tr></thead><tbody class=\"persons\">";
-  auto row = [&](const std::string& name, const evaluation::PersonInsights& person) {
-    html += "<tr>" + Cell(name, kName);
-    for (const auto& cell : cells(person)) html += Cell(cell, kNumber);
-    html += "</tr>";
-  };
-  for (const auto& person : insights.persons) row(PersonLabel(person), person);
-  html += "</tbody><tbody class=\"sum\">";
-  row(env::GetText(env::kTextAll), insights.all);
-  return html + "</tbody></table>";
-}
-
 std::string TurnaroundSection(const evaluation::Insights& insights) {
   std::string html = "<h2>" + EscapeMarkup(env::GetText(env::kTextTurnaroundTitle)) + "</h2>";
-  html += PersonTable(insights, TurnaroundHeadings(), TurnaroundCells);
+  html += PersonPageTable(insights, TurnaroundHeadings(), TurnaroundCells);
   html += "<p class=\"note\">" + EscapeMarkup(env::GetText(env::kTextTurnaroundNote)) + "</p>";
   html += "<figure>" + TurnaroundChart(insights) + "<figcaption>" + EscapeMarkup(env::GetText(env::kTextChartCaption)) +
           "</figcaption></figure>";
@@ -61,7 +31,7 @@ std::string BacklogSection(const evaluation::Insights& insights) {
   if (!insights.backlogApplies) return "<p class=\"note\">" + EscapeMarkup(env::GetText(env::kTextNoBacklog)) + "</p>";
   const std::string moment = platform::FormatShortDateTime(insights.backlogMoment);
   std::string html = "<h2>" + EscapeMarkup(env::GetText(env::kTextBacklogAsOf, {moment})) + "</h2>";
-  html += PersonTable(insights, BacklogHeadings(), BacklogCells);
+  html += PersonPageTable(insights, BacklogHeadings(), BacklogCells);
   return html + "<p class=\"note\">" + EscapeMarkup(env::GetText(env::kTextPriorityLegend)) + "</p>";
 }
 
@@ -69,13 +39,13 @@ std::string LoadSection(const evaluation::Insights& insights) {
   std::string html = "<h2>" + EscapeMarkup(LoadTitle(insights)) + "</h2>";
   html += "<figure>" + LoadChart(insights) + "</figure>";
   // One row per bucket: all dictations, then each person's.
-  html += "<div class=\"wide\"><table><thead><tr>" + HeadingCell(LoadBucketHeading(insights), kText) +
-          HeadingCell(env::GetText(env::kTextAll), kNumber);
-  for (const auto& person : insights.persons) html += HeadingCell(PersonLabel(person), kNamedNumbers);
+  html += "<div class=\"wide\"><table><thead><tr>" + PageHeadingCell(LoadBucketHeading(insights), kTextClass) +
+          PageHeadingCell(env::GetText(env::kTextAll), kNumberClass);
+  for (const auto& person : insights.persons) html += PageHeadingCell(PersonLabel(person), kNamedNumbersClass);
   html += "</tr></thead><tbody class=\"persons\">";
   auto row = [&](const std::string& label, const std::function<std::int32_t(const evaluation::PersonInsights&)>& count) {
-    html += "<tr>" + Cell(label, kText) + Cell(std::to_string(count(insights.all)), kNumber);
-    for (const auto& person : insights.persons) html += Cell(std::to_string(count(person)), kNumber);
+    html += "<tr>" + PageCell(label, kTextClass) + PageCell(std::to_string(count(insights.all)), kNumberClass);
+    for (const auto& person : insights.persons) html += PageCell(std::to_string(count(person)), kNumberClass);
     html += "</tr>";
   };
   for (std::size_t i = 0; i < insights.bucketStarts.size(); ++i) {

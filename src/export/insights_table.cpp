@@ -28,27 +28,8 @@ constexpr std::int32_t kTurnaroundShortHeadings[] = {
 const char* const kBlock = "\xE2\x96\x88";
 constexpr std::size_t kWidestBar = 30;
 
-// A table of one row per person and a summary row for all.
-TextTable PersonTable(const Insights& insights, std::vector<std::string> numberHeadings,
-                      const std::function<std::vector<std::string>(const PersonInsights&)>& cells) {
-  TextTable table;
-  table.headings = {env::GetText(env::kTextNameHeading)};
-  table.headings.insert(table.headings.end(), numberHeadings.begin(), numberHeadings.end());
-  table.rightAligned.assign(table.headings.size(), true);
-  table.rightAligned[0] = false;
-  auto add = [&](const std::string& name, const PersonInsights& person) {
-    std::vector<std::string> row = {name};
-    for (auto& cell : cells(person)) row.push_back(std::move(cell));
-    table.rows.push_back(std::move(row));
-  };
-  for (const auto& person : insights.persons) add(PersonLabel(person), person);
-  add(env::GetText(env::kTextAll), insights.all);
-  table.summaryRows = 1;
-  return table;
-}
-
 std::string Turnaround(const Insights& insights, std::optional<std::size_t> width) {
-  TextTable table = PersonTable(insights, TurnaroundHeadings(), TurnaroundCells);
+  TextTable table = PersonTextTable(insights, TurnaroundHeadings(), TurnaroundCells);
   table.shortHeadings = {env::GetText(env::kTextNameHeading)};
   for (const std::int32_t id : kTurnaroundShortHeadings) table.shortHeadings.push_back(env::GetText(id));
   table.legend = env::GetText(env::kTextTurnaroundLegend);
@@ -57,7 +38,7 @@ std::string Turnaround(const Insights& insights, std::optional<std::size_t> widt
 
 std::string Backlog(const Insights& insights, std::optional<std::size_t> width) {
   if (!insights.backlogApplies) return WrappedText(env::GetText(env::kTextNoBacklog), width);
-  const TextTable table = PersonTable(insights, BacklogHeadings(), BacklogCells);
+  const TextTable table = PersonTextTable(insights, BacklogHeadings(), BacklogCells);
   const std::string moment = platform::FormatShortDateTime(insights.backlogMoment);
   return WrappedText(env::GetText(env::kTextBacklogAsOf, {moment}), width) + "\n" + RenderTextTable(table, width) +
          WrappedText(env::GetText(env::kTextPriorityLegend), width);
@@ -126,6 +107,24 @@ std::string Load(const Insights& insights, std::optional<std::size_t> width) {
 }
 
 }  // namespace
+
+TextTable PersonTextTable(const Insights& insights, const std::vector<std::string>& numberHeadings,
+                          const std::function<std::vector<std::string>(const PersonInsights&)>& cells) {
+  TextTable table;
+  table.headings = {env::GetText(env::kTextNameHeading)};
+  table.headings.insert(table.headings.end(), numberHeadings.begin(), numberHeadings.end());
+  table.rightAligned.assign(table.headings.size(), true);
+  table.rightAligned[0] = false;
+  auto add = [&](const std::string& name, const PersonInsights& person) {
+    std::vector<std::string> row = {name};
+    for (auto& cell : cells(person)) row.push_back(std::move(cell));
+    table.rows.push_back(std::move(row));
+  };
+  for (const auto& person : insights.persons) add(PersonLabel(person), person);
+  add(env::GetText(env::kTextAll), insights.all);
+  table.summaryRows = 1;
+  return table;
+}
 
 std::string FormatInsightsTable(const Insights& insights, const std::string& title, const std::string& subTitle,
                                 std::optional<std::size_t> width) {

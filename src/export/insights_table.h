@@ -4,10 +4,13 @@
 #pragma once
 
 #include "evaluation/insights.h"
+#include "export/text_table.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ovr::exports {
 
@@ -15,5 +18,10 @@ namespace ovr::exports {
 // person only when they all fit beside the bars (no value: as wide as it needs).
 std::string FormatInsightsTable(const evaluation::Insights& insights, const std::string& title,
                                 const std::string& subTitle, std::optional<std::size_t> width);
+
+// A table of one row per person, the name and the cells `cells` gives, and a summary row for
+// all: the frame of every per-person table of the insights.
+TextTable PersonTextTable(const evaluation::Insights& insights, const std::vector<std::string>& numberHeadings,
+                          const std::function<std::vector<std::string>(const evaluation::PersonInsights&)>& cells);
 
 }  // namespace ovr::exports

@@ -4,6 +4,7 @@
 #include "env/language.h"
 #include "env/text_ids.h"
 #include "evaluation/report_schema.h"
+#include "export/insights_table.h"
 #include "export/insights_text.h"
 #include "export/text_table.h"
 #include "platform/date_time_text.h"
@@ -42,27 +43,8 @@ std::vector<std::string> ClassCells(const Insights& insights, const PersonInsigh
           target ? SharePercent(c.withinTarget, c.measured) : kDash};
 }
 
-TextTable PersonRows(const Insights& insights, std::vector<std::string> headings,
-                     const std::function<std::vector<std::string>(const PersonInsights&)>& cells) {
-  TextTable table;
-  table.headings = {env::GetText(env::kTextNameHeading)};
-  table.headings.insert(table.headings.end(), headings.begin(), headings.end());
-  table.rightAligned.assign(table.headings.size(), true);
-  table.rightAligned[0] = false;
-  for (const auto& person : insights.persons) {
-    std::vector<std::string> row = {PersonLabel(person)};
-    for (auto& cell : cells(person)) row.push_back(std::move(cell));
-    table.rows.push_back(std::move(row));
-  }
-  std::vector<std::string> all = {env::GetText(env::kTextAll)};
-  for (auto& cell : cells(insights.all)) all.push_back(std::move(cell));
-  table.rows.push_back(std::move(all));
-  table.summaryRows = 1;
-  return table;
-}
-
 std::string ClassTable(const Insights& insights, std::size_t index, std::optional<std::size_t> width) {
-  TextTable table = PersonRows(
+  TextTable table = PersonTextTable(
       insights,
       {env::GetText(env::kTextMeasured), env::GetText(env::kTextMedian), env::GetText(env::kTextPercentile90),
        env::GetText(env::kTextWithinTarget)},
@@ -117,7 +99,7 @@ std::string TargetsText(const Insights& insights, std::optional<std::size_t> wid
     text += ClassTable(insights, i, width) + "\n";
   }
   if (!any) return text + WrappedText(env::GetText(env::kTextNothingMeasured), width);
-  const TextTable overall = PersonRows(
+  const TextTable overall = PersonTextTable(
       insights, {env::GetText(env::kTextWithTarget), env::GetText(env::kTextWithinTarget), env::GetText(env::kTextShare)},
       OverallCells);
   return text + WrappedText(env::GetText(env::kTextAllClassesWithTarget), width) + RenderTextTable(overall, width) +
