@@ -21,10 +21,6 @@ using evaluation::PersonInsights;
 
 const char* const kDash = "\xE2\x80\x93";
 
-std::string ClassLabel(evaluation::PriorityClass priorityClass) {
-  return evaluation::ColumnHeading(evaluation::PriorityColumnOf(priorityClass));
-}
-
 // The letter of the class, as the backlog's headings and the priority legend give it.
 std::string ClassLetter(evaluation::PriorityClass priorityClass) {
   constexpr std::int32_t kLetters[] = {env::kTextNormalShort, env::kTextHighShort, env::kTextDeadlineShort,
@@ -63,6 +59,10 @@ std::vector<std::string> OverallCells(const PersonInsights& person) {
 }
 
 }  // namespace
+
+std::string ClassLabel(evaluation::PriorityClass priorityClass) {
+  return evaluation::ColumnHeading(evaluation::PriorityColumnOf(priorityClass));
+}
 
 std::string ClassTitle(const evaluation::TurnaroundTargets& targets, std::size_t index) {
   const std::string label = ClassLabel(evaluation::kPriorityClasses[index]);

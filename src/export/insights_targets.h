@@ -15,6 +15,8 @@
 
 namespace ovr::exports {
 
+// The name of a priority class as its report column's heading ("Urgent message").
+std::string ClassLabel(evaluation::PriorityClass priorityClass);
 // "4:00", "72:00"; "none" in the user's language for no target.
 std::string FormatTarget(const std::optional<std::int64_t>& seconds);
 // "Urgent message (target 4:00)", "Blocked (no target)": the title of class `index`.

@@ -19,10 +19,6 @@ using evaluation::PersonInsights;
 
 const char* const kDash = "\xE2\x80\x93";
 
-std::string ClassLabel(evaluation::PriorityClass priorityClass) {
-  return evaluation::ColumnHeading(evaluation::PriorityColumnOf(priorityClass));
-}
-
 std::string ClassSection(const Insights& insights, std::size_t index) {
   const std::string title = ClassTitle(insights.targets, index);
   const bool target = insights.targets.seconds[index].has_value();
