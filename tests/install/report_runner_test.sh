@@ -83,6 +83,22 @@ touch "$work/retention/practice-2020-01.xml"
 write_conf practice "tree=$source/examples/dictations" "out=$work/retention" "by=author" "user=$me"
 run_runner practice
 [ "$status" -eq 0 ] && [ -f "$work/retention/practice-2020-01.xml" ] || fail "without keep-months a month was deleted"
+# keep-months=none keeps every month, as 0 does.
+write_conf practice "tree=$source/examples/dictations" "out=$work/retention" "by=author" "keep-months=none" "user=$me"
+run_runner practice
+[ "$status" -eq 0 ] || fail "keep-months=none was refused ($status): $(cat "$work/stderr")"
+[ -f "$work/retention/practice-2020-01.xml" ] || fail "keep-months=none deleted an old month"
+# A moment that is no date (a month 13, a 29 February of a common year) is refused before
+# anything is written or deleted: ovrolestat would take the system's clock, the files' names and
+# the retention another month.
+write_conf practice "tree=$source/examples/dictations" "out=$work/retention" "by=author" "keep-months=1" "user=$me"
+before=$(listing "$work/retention")
+for bad_now in 2099-13-01T06:00:00 2027-02-29T06:00:00 2026-12-01T24:00:00; do
+  OVROLESTAT_NOW=$bad_now run_runner practice
+  [ "$status" -eq 2 ] || fail "OVROLESTAT_NOW=$bad_now ended with $status, not 2"
+  grep -qF "OVROLESTAT_NOW=$bad_now is not" "$work/stderr" || fail "OVROLESTAT_NOW=$bad_now: $(cat "$work/stderr")"
+  [ "$(listing "$work/retention")" = "$before" ] || fail "OVROLESTAT_NOW=$bad_now changed the folder: $(listing "$work/retention")"
+done
 write_conf practice "tree=$work/no-such-tree" "out=$work/retention" "by=author" "keep-months=1" "user=$me"
 run_runner practice
 [ "$status" -eq 1 ] || fail "a run on a missing tree ended with $status, not 1"
