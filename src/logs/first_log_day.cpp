@@ -12,16 +12,29 @@
 namespace ovr::logs {
 namespace {
 
-// The numbers of the entries whose names are `digits` digits from `least` to `most`, smallest
-// first.
-std::vector<int> NumberedEntries(const std::vector<platform::DirectoryEntry>& entries, std::size_t digits, int least,
-                                 int most) {
+// Whether the entry is a directory: a link only when it leads to one, so that a link to nowhere
+// or a FIFO of a day's name makes no first day. A failure only for a lost share.
+bool IsDirectory(const std::string& directory, const platform::DirectoryEntry& entry,
+                 std::optional<SearchFailure>& failure) {
+  if (entry.type != platform::EntryType::Unknown) return entry.type == platform::EntryType::Directory;
+  std::error_code error;
+  const std::string path = directory + entry.name;
+  const auto attributes = platform::GetFileAttributes(path, error);
+  if (!attributes && IsLostShareError(error)) failure = SearchFailure{SearchFailure::Cause::RequestFailed, path, error};
+  return attributes && (*attributes & platform::kAttributeDirectory) != 0;
+}
+
+// The numbers of the directories in `entries` whose names are `digits` digits from `least` to
+// `most`, smallest first.
+std::vector<int> NumberedEntries(const std::string& directory, const std::vector<platform::DirectoryEntry>& entries,
+                                 std::size_t digits, int least, int most, std::optional<SearchFailure>& failure) {
   std::vector<int> numbers;
   for (const auto& entry : entries) {
-    if (entry.name.size() != digits || entry.type == platform::EntryType::File) continue;
+    if (entry.name.size() != digits) continue;
     if (!std::all_of(entry.name.begin(), entry.name.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) continue;
     const int number = std::stoi(entry.name);
-    if (number >= least && number <= most) numbers.push_back(number);
+    if (number < least || number > most || !IsDirectory(directory, entry, failure)) continue;
+    numbers.push_back(number);
   }
   std::sort(numbers.begin(), numbers.end());
   return numbers;
@@ -38,7 +51,7 @@ std::vector<int> ListNumbers(const std::string& directory, std::size_t digits, i
     if (IsLostShareError(error)) failure = SearchFailure{SearchFailure::Cause::RequestFailed, directory, error};
     return {};
   }
-  return NumberedEntries(*entries, digits, least, most);
+  return NumberedEntries(directory, *entries, digits, least, most, failure);
 }
 
 }  // namespace

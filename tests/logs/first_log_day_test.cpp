@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace ovr::logs {
 namespace {
 
@@ -31,6 +33,24 @@ TEST(FirstLogDay, IsTheEarliestDayDirectoryThatMakesADate) {
   EXPECT_FALSE(found.failure);
   ASSERT_TRUE(found.day);
   EXPECT_EQ(*found.day, OleDate::FromParts(2025, 4, 9));
+}
+
+// A day's name that is no directory makes no first day, else a compared period before the logs
+// would show zeros instead of "no data"; a link that leads to a directory is a day.
+TEST(FirstLogDay, PassesOverALinkToNowhereAndAFifoButFollowsALinkToADirectory) {
+  ovr::testing::TempDir dir;
+  std::filesystem::create_directories(dir / "_Log/2025/04/20");
+  std::filesystem::create_directories(dir / "elsewhere/day");
+  std::filesystem::create_symlink(dir / "nowhere", dir / "_Log/2025/04/02");
+  ASSERT_EQ(::mkfifo((dir / "_Log/2025/04/03").c_str(), 0600), 0);
+  std::filesystem::create_symlink(dir / "elsewhere/day", dir / "_Log/2025/04/11");
+  const FirstLogDayFound found = FindFirstLogDay(dir / "_Log");
+  EXPECT_FALSE(found.failure);
+  ASSERT_TRUE(found.day);
+  EXPECT_EQ(*found.day, OleDate::FromParts(2025, 4, 11));
+
+  std::filesystem::remove(dir / "_Log/2025/04/11");
+  EXPECT_EQ(FindFirstLogDay(dir / "_Log").day, OleDate::FromParts(2025, 4, 20));
 }
 
 TEST(FirstLogDay, IsNoneInATreeWithoutDays) {
