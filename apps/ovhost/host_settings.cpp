@@ -15,6 +15,7 @@ const QString kLanguage = QStringLiteral("Language");
 const QString kDirectories = QStringLiteral("Directories");
 const QString kFiles = QStringLiteral("Files");
 const QString kPlugIn = QStringLiteral("PlugIn");
+const QString kTargets = QStringLiteral("Targets");
 
 constexpr std::int32_t kDefaultLanguageId = ovpi::kEnglishLanguageId;
 constexpr std::int32_t kDefaultSubLanguageId = 1;
@@ -63,12 +64,25 @@ HostSettings::HostSettings(const QString& settingsFile, const QString& programDi
                                       "when a setting changes")
                            .arg(shown);
   }
+  ReportUnknownTargets();
   for (const QString& key : {QStringLiteral("Id"), QStringLiteral("SubLanguageId")}) {
     const auto text = document_.Value(kLanguage, key);
     if (text && !text->isEmpty() && !ParseInteger(*text)) {
       problems_.append(QStringLiteral("Settings %1: [%2] %3=%4 is not a number; using the default")
                            .arg(QDir::toNativeSeparators(settingsFile_), kLanguage, key, *text));
     }
+  }
+}
+
+// The plug-in asks only for the five priorities: any other key of [Targets] (a typing error such
+// as "urgnet") would set nothing without a word.
+void HostSettings::ReportUnknownTargets() {
+  static const QStringList kPriorities = {QStringLiteral("normal"), QStringLiteral("high"), QStringLiteral("deadline"),
+                                          QStringLiteral("urgent"), QStringLiteral("blocked")};
+  for (const QString& key : document_.Keys(kTargets)) {
+    if (kPriorities.contains(key, Qt::CaseInsensitive)) continue;
+    problems_.append(QStringLiteral("Settings %1: [%2] %3 is not a priority (%4); it is not used")
+                         .arg(QDir::toNativeSeparators(settingsFile_), kTargets, key, kPriorities.join(QStringLiteral(", "))));
   }
 }
 
@@ -149,7 +163,7 @@ std::optional<QString> HostSettings::PlugInSetting(const QString& name) const {
 
 std::optional<QString> HostSettings::TargetSetting(const QString& name) const {
   if (name.isEmpty()) return std::nullopt;
-  return document_.Value(QStringLiteral("Targets"), name);
+  return document_.Value(kTargets, name);
 }
 
 void HostSettings::setPlugInSetting(const QString& name, const QString& value) {

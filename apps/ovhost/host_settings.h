@@ -65,6 +65,8 @@ class HostSettings {
   QString Save();
 
  private:
+  // Adds a problem for each key of [Targets] that names no priority.
+  void ReportUnknownTargets();
   std::int32_t Integer(const QString& section, const QString& key, std::int32_t fallback) const;
   QString Path(const QString& section, const QString& key, const QString& fallback) const;
   QString Resolved(const QString& path) const;

@@ -158,6 +158,19 @@ std::optional<QString> IniDocument::Value(const QString& section, const QString&
   return found->value;
 }
 
+QStringList IniDocument::Keys(const QString& section) const {
+  QStringList keys;
+  const int header = FindSection(section);
+  if (header < 0) return keys;
+  for (int line = header + 1; line < lines_.size() && !SectionName(lines_[line]); ++line) {
+    const QString trimmed = lines_[line].trimmed();
+    if (trimmed.isEmpty() || IsComment(trimmed)) continue;
+    const qsizetype equals = trimmed.indexOf(u'=');
+    if (equals > 0) keys.append(trimmed.left(equals).trimmed());
+  }
+  return keys;
+}
+
 bool IniDocument::setValue(const QString& section, const QString& key, const QString& value) {
   for (const QString& text : {section, key, value}) {
     if (!WhyNotOneLine(text).isEmpty()) return false;

@@ -32,6 +32,8 @@ class IniDocument {
   // The value of `key` in `section`, both compared without regard to case, with the blanks
   // around it and one pair of enclosing double quotes removed; nothing when the key is missing.
   std::optional<QString> Value(const QString& section, const QString& key) const;
+  // The keys of `section` as written, in their order; none when the section is missing.
+  QStringList Keys(const QString& section) const;
 
   // Replaces the key's line, or adds the key at the end of its section, or adds the section.
   // Refused, the document unchanged, when the section, key or value cannot stand in one line:

@@ -136,6 +136,22 @@ TEST(OvhostSettings, LanguageThatIsNoNumberIsReportedAndDefaulted) {
   EXPECT_TRUE(settings.Problems().front().contains(QStringLiteral("Id=German")));
 }
 
+// The plug-in asks for the five priorities only, so a key of another name would set nothing
+// without a word; the five are taken without regard to case, and comments are no keys.
+TEST(OvhostSettings, TargetThatNamesNoPriorityIsReported) {
+  const TempDir dir;
+  const std::string file = dir.WriteFile("ovhost.ini",
+                                         "[Targets]\n; urgnet is a typing error\nurgnet=2h\nURGENT=4h\nHigh = 8h\n"
+                                         "normal=72h\ndeadline=2d\nblocked=none\neilig=1h\n[PlugIn]\nRegional=de-DE\n");
+  const HostSettings settings(Q(file), QStringLiteral("/opt/ovhost"));
+
+  ASSERT_EQ(settings.Problems().size(), 2) << settings.Problems().join(u'\n').toStdString();
+  EXPECT_TRUE(settings.Problems()[0].contains(QStringLiteral("[Targets] urgnet is not a priority")));
+  EXPECT_TRUE(settings.Problems()[1].contains(QStringLiteral("[Targets] eilig is not a priority")));
+  EXPECT_TRUE(settings.Problems()[0].contains(Q(file)));
+  EXPECT_EQ(settings.TargetSetting(QStringLiteral("urgent")), QStringLiteral("4h"));
+}
+
 TEST(OvhostSettings, UnreadableFileIsReportedKeptAndNeverOverwritten) {
   const TempDir dir;
   const std::string path = dir.MakeDirectories("ovhost.ini");  // a directory cannot be read as a file
