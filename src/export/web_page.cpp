@@ -78,7 +78,8 @@ std::size_t FindTag(std::string_view html, std::string_view tag) {
 std::string OrganisationLine(std::string_view organisation) {
   const std::string_view name = platform::TrimBlanks(organisation);
   if (name.empty()) return {};
-  return "<p class=\"organisation\">" + EscapeMarkup(name) + "</p>\n";
+  // Its own direction: a right-to-left name keeps its order whatever stands at its ends.
+  return "<p class=\"organisation\" dir=\"auto\">" + EscapeMarkup(name) + "</p>\n";
 }
 
 }  // namespace

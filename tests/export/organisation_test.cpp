@@ -71,7 +71,7 @@ TEST(WebPageOrganisation, StandsAsTextAboveTheTitle) {
   WebPage page{"en", "Dictation evaluation", {"1 to 30 November"}, "<p>body</p>\n"};
   page.organisation = "  <script>alert('x')</script> & Söhne ";
   const std::string html = BuildWebPage(page);
-  EXPECT_THAT(html, HasSubstr("<body>\n<p class=\"organisation\">&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; "
+  EXPECT_THAT(html, HasSubstr("<body>\n<p class=\"organisation\" dir=\"auto\">&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; "
                               "&amp; Söhne</p>\n<h1>Dictation evaluation</h1>\n"));
   EXPECT_THAT(html, Not(HasSubstr("<script")));
   const PageHead head = HeadOf(html);
@@ -128,7 +128,7 @@ TEST(WebPageOrganisation, TheStylesheetWrapsALongNameOnScreenAndOnPaper) {
 // rendering's own markup stays as it was.
 TEST(WebPageOrganisation, GoesFirstIntoTheBodyOfTheRenderingThePaneShows) {
   const std::string style = "<style>" + std::string(PageStyle()) + "</style>\n";
-  const std::string line = "<p class=\"organisation\">Praxis &lt;b&gt;</p>\n";
+  const std::string line = "<p class=\"organisation\" dir=\"auto\">Praxis &lt;b&gt;</p>\n";
   const struct {
     std::string rendering;
     std::string expected;

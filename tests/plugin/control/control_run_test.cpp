@@ -341,7 +341,7 @@ TEST_F(ControlRun, ShowsThePracticesNameOfTheHostSettingOnEveryPageButNotInTheRe
   for (const char* report : {"out/desk.xml", "out/desk.xsl"}) {
     EXPECT_THAT(ReadFile(dir / report), Not(HasSubstr("Praxis"))) << report;
   }
-  const std::string escaped = "<p class=\"organisation\">Praxis &lt;b&gt;Dr.&lt;/b&gt; Meier</p>\n<h1>";
+  const std::string escaped = "<p class=\"organisation\" dir=\"auto\">Praxis &lt;b&gt;Dr.&lt;/b&gt; Meier</p>\n<h1>";
   for (const char* key : {"SAVE_PDF", "SAVE_PAGE"}) {
     SCOPED_TRACE(key);
     std::filesystem::remove(dir / "out/desk.html");
