@@ -5,6 +5,7 @@
 #include "env/text_ids.h"
 #include "evaluation/report_schema.h"
 #include "export/insights_text.h"
+#include "platform/date_time_text.h"
 
 namespace ovr::exports {
 namespace {
@@ -56,8 +57,9 @@ std::string OverdueDelimited(const Insights& insights, const DelimitedStyle& sty
   }
   std::string text = style.lineEnd + DelimitedLine(headings, style);
   for (const evaluation::OverdueDictation& o : insights.overdue) {
-    text += DelimitedLine({o.day.HasValue() ? IsoDate(o.day) : std::string(), GuardedName(o.author, style),
-                           GuardedName(o.typist, style), std::string(evaluation::PriorityClassName(o.priorityClass)),
+    // As people read them, as the load's days and the priorities' columns are headed.
+    text += DelimitedLine({o.day.HasValue() ? platform::FormatShortDate(o.day) : std::string(),
+                           GuardedName(o.author, style), GuardedName(o.typist, style), ClassLabel(o.priorityClass),
                            FormatHoursMinutes(o.ageSeconds), GuardedName(o.logFile, style)},
                           style);
   }

@@ -131,7 +131,8 @@ TEST_F(TargetsOutput, DelimitedTextAppendsTheClassColumnsAndPutsTheOverdueListIn
   EXPECT_EQ((*rows)[1][column("Blocked: Within target")], "") << "no target";
   EXPECT_EQ((*rows)[3], std::vector<std::string>{""});
   EXPECT_EQ((*rows)[4], (std::vector<std::string>{"Day folder", "Author", "Typist", "Priority", "Age", "Log file"}));
-  EXPECT_EQ((*rows)[5], (std::vector<std::string>{"2026-05-19", "Meier", "Anna", "high", "30:00", "D0.log"}));
+  // The day in the regional short date and the priority by its column's name, as people read them.
+  EXPECT_EQ((*rows)[5], (std::vector<std::string>{"19.05.2026", "Meier", "Anna", "High priority", "30:00", "D0.log"}));
 
   const std::string none = FormatInsightsDelimited(Figures(0, false), TsvStyle());
   EXPECT_EQ(none.find("Day folder"), std::string::npos) << "no overdue block where the backlog does not apply";
