@@ -21,14 +21,6 @@ using evaluation::PersonInsights;
 
 const char* const kDash = "\xE2\x80\x93";
 
-// The letter of the class, as the backlog's headings and the priority legend give it.
-std::string ClassLetter(evaluation::PriorityClass priorityClass) {
-  constexpr std::int32_t kLetters[] = {env::kTextNormalShort, env::kTextHighShort, env::kTextDeadlineShort,
-                                       env::kTextUrgentMessageShort, env::kTextBlockedShort};
-  const std::size_t index = evaluation::PriorityClassIndex(priorityClass);
-  return env::GetText(index < std::size(kLetters) ? kLetters[index] : env::kTextOtherPriorityShort);
-}
-
 // The figures of class `index` of a person: measured, median, 90th percentile, within target.
 std::vector<std::string> ClassCells(const Insights& insights, const PersonInsights& person, std::size_t index) {
   const evaluation::ClassTurnaround& c = person.turnaround.byClass[index];
@@ -123,7 +115,7 @@ std::string OverdueText(const Insights& insights, std::optional<std::size_t> wid
   for (std::size_t i = 0; i < shown; ++i) {
     const evaluation::OverdueDictation& o = insights.overdue[i];
     table.rows.push_back({o.day.HasValue() ? platform::FormatShortDate(o.day) : kDash, o.author,
-                          o.typist.empty() ? kDash : o.typist, ClassLetter(o.priorityClass), FormatAge(o.ageSeconds),
+                          o.typist.empty() ? kDash : o.typist, PriorityClassLetter(o.priorityClass), FormatAge(o.ageSeconds),
                           o.logFile});
   }
   text += RenderTextTable(table, width);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace ovr::exports {
 namespace {
@@ -122,13 +123,19 @@ std::vector<std::string> TurnaroundCells(const evaluation::PersonInsights& perso
           std::to_string(t.inconsistent)};
 }
 
+std::string PriorityClassLetter(evaluation::PriorityClass priorityClass) {
+  // The short headings of the report's table on the terminal, in the order of kPriorityClasses.
+  constexpr std::int32_t kLetters[] = {env::kTextNormalShort, env::kTextHighShort, env::kTextDeadlineShort,
+                                       env::kTextUrgentMessageShort, env::kTextBlockedShort};
+  const std::size_t index = evaluation::PriorityClassIndex(priorityClass);
+  return env::GetText(index < std::size(kLetters) ? kLetters[index] : env::kTextOtherPriorityShort);
+}
+
 std::vector<std::string> BacklogHeadings() {
-  // Open; N H D U B and O, the short headings of the report's table on the terminal; oldest.
+  // Open; N H D U B and O; oldest.
   std::vector<std::string> headings = {env::GetText(env::kTextOpen)};
-  for (const std::int32_t id : {env::kTextNormalShort, env::kTextHighShort, env::kTextDeadlineShort,
-                                env::kTextUrgentMessageShort, env::kTextBlockedShort, env::kTextOtherPriorityShort}) {
-    headings.push_back(env::GetText(id));
-  }
+  for (const auto priorityClass : evaluation::kPriorityClasses) headings.push_back(PriorityClassLetter(priorityClass));
+  headings.push_back(PriorityClassLetter(evaluation::PriorityClass::None));
   headings.push_back(env::GetText(env::kTextOldestFor));
   return headings;
 }

@@ -43,6 +43,10 @@ std::string DayAndMonth(const platform::OleDate& date);
 // A person's name as shown: the description, or "–" for a blank name.
 std::string PersonLabel(const evaluation::PersonInsights& person);
 
+// The letter of a priority class as the backlog's headings and the priority legend give it
+// ("N", "H", …; "O" for a priority in no class).
+std::string PriorityClassLetter(evaluation::PriorityClass priorityClass);
+
 // The columns after the name in the tables people read, each table's headings and a person's
 // cells, "–" where there is no figure: the turnaround (measured, median, 90th percentile,
 // longest, no date, implausible date, inconsistent) and the backlog (open, the five priority classes by their

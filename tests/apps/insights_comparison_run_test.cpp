@@ -1,6 +1,7 @@
 // "ovrolestat insights" sets this period beside the one before, and gives each typist's
 // output: a small tree whose first day is 28 April 2026, with figures worked out by hand.
 #include "csv_reader.h"
+#include "insights_run_fixture.h"
 #include "json_reader.h"
 #include "logs/log_fixtures.h"
 #include "program_run.h"
@@ -39,7 +40,7 @@ std::vector<std::string> RowOf(const std::string& out, const std::string& first)
 
 using Row = std::vector<std::string>;
 
-class InsightsComparisonRun : public ::testing::Test {
+class InsightsComparisonRun : public InsightsRunFixture {
  protected:
   InsightsComparisonRun() {
     // The week before 4 May: one of Meier's, typed by Anna, 1 h to finish, 10 minutes long.
@@ -58,23 +59,10 @@ class InsightsComparisonRun : public ::testing::Test {
                   Lines(lines));
   }
 
-  ProgramResult Run(std::vector<std::string> more, const std::string& from = "2026-05-04",
+  ProgramResult Run(const std::vector<std::string>& more, const std::string& from = "2026-05-04",
                     const std::string& to = "2026-05-10") const {
-    std::vector<std::string> arguments = {"insights", "--tree", dir / "tree", "--out", dir / "out", "--by", "author",
-                                          "--from", from, "--to", to, "--lang", "en", "--regional", "de-DE",
-                                          "--without-circulate", "--yes"};
-    arguments.insert(arguments.end(), more.begin(), more.end());
-    return ovr::testing::RunOvrolestat(dir, arguments);
+    return RunInsights(more, "author", from, to);
   }
-
-  JsonValue Json(const ProgramResult& result) const {
-    std::string error;
-    const auto json = ovr::testing::ReadJson(result.out, error);
-    EXPECT_TRUE(json) << error << "\n" << result.out;
-    return json ? *json : JsonValue();
-  }
-
-  ovr::testing::TempDir dir;
 };
 
 TEST_F(InsightsComparisonRun, SetsEachFigureBesideTheWeekBefore) {

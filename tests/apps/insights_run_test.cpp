@@ -2,6 +2,7 @@
 // the filters, the page with charts that parse as XML and load nothing from elsewhere, the
 // table within the terminal's width, and the mistakes it refuses.
 #include "csv_reader.h"
+#include "insights_run_fixture.h"
 #include "json_reader.h"
 #include "logs/log_fixtures.h"
 #include "platform/text.h"
@@ -25,7 +26,7 @@ using ovr::testing::JsonValue;
 using ovr::testing::ProgramResult;
 using ovr::testing::ReadFile;
 
-class InsightsRun : public ::testing::Test {
+class InsightsRun : public InsightsRunFixture {
  protected:
   InsightsRun() {
     // Meier: 1 h and 3 h to finish, one open since 3 May 06:00. Zorn: 30 min; one finished
@@ -43,22 +44,9 @@ class InsightsRun : public ::testing::Test {
                   Lines(lines));
   }
 
-  ProgramResult Run(std::vector<std::string> more, const std::string& by = "author") const {
-    std::vector<std::string> arguments = {"insights", "--tree", dir / "tree", "--out", dir / "out", "--by", by,
-                                          "--from", "2026-05-04", "--to", "2026-05-10", "--lang", "en",
-                                          "--regional", "de-DE", "--without-circulate", "--yes"};
-    arguments.insert(arguments.end(), more.begin(), more.end());
-    return ovr::testing::RunOvrolestat(dir, arguments);
+  ProgramResult Run(const std::vector<std::string>& more, const std::string& by = "author") const {
+    return RunInsights(more, by);
   }
-
-  JsonValue Json(const ProgramResult& result) const {
-    std::string error;
-    const auto json = ovr::testing::ReadJson(result.out, error);
-    EXPECT_TRUE(json) << error << "\n" << result.out;
-    return json ? *json : JsonValue();
-  }
-
-  ovr::testing::TempDir dir;
 };
 
 TEST_F(InsightsRun, GivesEveryFigureAsJson) {
